@@ -1,0 +1,83 @@
+#include "core/Context.h"
+
+#include "core/EngineGlobals.h"
+#include "core/Error.h"
+
+#include <GL/glew.h>
+
+namespace Context
+{
+void Init()
+{
+  if (EngineGlobals::contextExists)
+  {
+    Error error("Context", "Init");
+    error.Add("A Context already exists.");
+    error.Add("Only one context can exist at a time.");
+    throw error;
+  }
+
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                       SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
+  EngineGlobals::window = SDL_CreateWindow("Hullrun", 30, 30, 1280, 720, flags);
+  EngineGlobals::fullscreen = true;
+  if (!EngineGlobals::window)
+  {
+    SDL_Quit();
+    Error error("Context", "CreateContext");
+    error.Add("SDL window creation failed.");
+    throw error;
+  }
+
+  EngineGlobals::context = SDL_GL_CreateContext(EngineGlobals::window);
+  UpdateViewport();
+
+  glewExperimental = GL_TRUE;
+  if (glewInit() != GLEW_OK)
+  {
+    SDL_Quit();
+    Error error("Context", "Init");
+    error.Add("glew initialization failed.");
+    throw error;
+  }
+
+  EngineGlobals::contextExists = true;
+  EngineGlobals::quit = false;
+  glGetError();
+}
+
+void UpdateViewport()
+{
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(EngineGlobals::window, &width, &height);
+  EngineGlobals::drawableWidth = width;
+  EngineGlobals::drawableHeight = height;
+  // A minimised window reports a zero height; keep the last ratio rather than divide by zero.
+  if (height > 0)
+    EngineGlobals::aspectRatio = static_cast<float>(width) / static_cast<float>(height);
+  glViewport(0, 0, width, height);
+}
+
+void ToggleFullscreen()
+{
+  SDL_SetWindowFullscreen(EngineGlobals::window, EngineGlobals::fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateViewport();
+  EngineGlobals::fullscreen = !EngineGlobals::fullscreen;
+}
+
+void Shutdown()
+{
+  SDL_GL_DeleteContext(EngineGlobals::context);
+  SDL_DestroyWindow(EngineGlobals::window);
+  SDL_Quit();
+  EngineGlobals::context = nullptr;
+  EngineGlobals::window = nullptr;
+  EngineGlobals::contextExists = false;
+}
+}

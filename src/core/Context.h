@@ -1,0 +1,11 @@
+#pragma once
+
+// The one window and its OpenGL 3.3 core context.
+namespace Context
+{
+void Init();
+void UpdateViewport();
+void ToggleFullscreen();
+// Deletes the context, destroys the window and quits SDL; the counterpart of Init.
+void Shutdown();
+}

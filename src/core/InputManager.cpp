@@ -1,0 +1,249 @@
+#include "core/InputManager.h"
+
+#include "core/Context.h"
+#include "core/EngineGlobals.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/StateFactory.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace
+{
+constexpr int AxisThreshold = 10000;
+constexpr float GunnerCursorSpeed = 14.0f;
+
+float AxisDirection(Sint16 value)
+{
+  if (value > AxisThreshold)
+    return 1.0f;
+  if (value < -AxisThreshold)
+    return -1.0f;
+  return 0.0f;
+}
+}
+
+InputManager* InputManager::GetInstance()
+{
+  if (!EngineGlobals::inputManager)
+    EngineGlobals::inputManager = new InputManager;
+  return EngineGlobals::inputManager;
+}
+
+bool InputManager::Latch(bool down, bool& latch)
+{
+  if (!down || latch)
+    return false;
+  latch = true;
+  return true;
+}
+
+void InputManager::Update()
+{
+  if (joysticksReady && sticks.size() >= 2)
+  {
+    mousePosition[0] += GunnerCursorSpeed * sticks[1].second[0];
+    mousePosition[1] += GunnerCursorSpeed * sticks[1].second[1];
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    HandleEvent(event);
+}
+
+void InputManager::HandleEvent(const SDL_Event& event)
+{
+  switch (event.type)
+  {
+  case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+  case SDL_KEYDOWN:
+    if (ValidKey(event.key.keysym.scancode))
+      keys[event.key.keysym.scancode] = true;
+    break;
+  case SDL_KEYUP:
+    if (ValidKey(event.key.keysym.scancode))
+      keys[event.key.keysym.scancode] = keyLatch[event.key.keysym.scancode] = false;
+    break;
+  case SDL_MOUSEMOTION:
+    mousePosition[0] = static_cast<float>(event.motion.x);
+    mousePosition[1] = static_cast<float>(event.motion.y);
+    break;
+  case SDL_MOUSEBUTTONDOWN:
+    if (event.button.button >= 1 && event.button.button <= 3)
+      mouseDown[event.button.button - 1] = true;
+    break;
+  case SDL_MOUSEBUTTONUP:
+    if (event.button.button >= 1 && event.button.button <= 3)
+      mouseDown[event.button.button - 1] = mouseLatch[event.button.button - 1] = false;
+    break;
+  case SDL_JOYAXISMOTION: HandleAxis(event.jaxis); break;
+  case SDL_JOYHATMOTION: HandleHat(event.jhat); break;
+  case SDL_JOYBUTTONDOWN: SetButton(event.jbutton, true); break;
+  case SDL_JOYBUTTONUP: SetButton(event.jbutton, false); break;
+  case SDL_JOYDEVICEADDED: SetUpJoysticks(); break;
+  case SDL_JOYDEVICEREMOVED: RemoveJoystick(event.jdevice.which); break;
+  default: break;
+  }
+}
+
+void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
+{
+  switch (window.event)
+  {
+  case SDL_WINDOWEVENT_RESIZED: Context::UpdateViewport(); break;
+  case SDL_WINDOWEVENT_CLOSE: EngineGlobals::quit = true; break;
+  case SDL_WINDOWEVENT_FOCUS_LOST:
+    SetFocusPause(true);
+    ++focusLostCount;
+    break;
+  case SDL_WINDOWEVENT_FOCUS_GAINED:
+    if (focusLostCount >= 1)
+      SetFocusPause(false);
+    break;
+  default: break;
+  }
+}
+
+void InputManager::SetFocusPause(bool pause)
+{
+  // An open pause menu owns the paused state of the spaces; focus changes leave it alone.
+  if (StateFactory::StateExists(MenuPauseState))
+    return;
+  if (pause)
+    SpaceManager::PauseAll();
+  else
+    SpaceManager::ResumeAll();
+}
+
+void InputManager::HandleAxis(const SDL_JoyAxisEvent& axis)
+{
+  const int pad = PadIndex(axis.which);
+  if (pad < 0)
+    return;
+  const float direction = AxisDirection(axis.value);
+  switch (axis.axis)
+  {
+  case 0: sticks[pad].first[0] = direction; break;
+  case 1: sticks[pad].first[1] = direction; break;
+  case 3: sticks[pad].second[0] = direction; break;
+  case 4: sticks[pad].second[1] = direction; break;
+  case 5: triggers[pad].first[1] = direction; break;
+  case 2: triggers[pad].second[1] = direction; break;
+  default: break;
+  }
+}
+
+void InputManager::HandleHat(const SDL_JoyHatEvent& hat)
+{
+  const int pad = PadIndex(hat.which);
+  if (pad < 0)
+    return;
+  if (hat.value & (SDL_HAT_UP | SDL_HAT_RIGHT | SDL_HAT_DOWN | SDL_HAT_LEFT))
+  {
+    if (hat.value < HatValues)
+      hats[pad][hat.value] = true;
+    return;
+  }
+  hats[pad].assign(HatValues, false);
+  for (bool& latch : hatLatch)
+    latch = false;
+}
+
+void InputManager::SetButton(const SDL_JoyButtonEvent& button, bool down)
+{
+  const int pad = PadIndex(button.which);
+  if (pad < 0 || button.button >= buttons[pad].size())
+    return;
+  buttons[pad][button.button] = down;
+  if (!down && button.button < ButtonSlots)
+    buttonLatch[button.button] = false;
+}
+
+bool InputManager::PadKnown(int pad) const
+{
+  return pad >= 0 && static_cast<std::size_t>(pad) < joysticks.size();
+}
+
+bool InputManager::JoystickButtonPressed(int pad, int button)
+{
+  if (!joysticksReady || !PadKnown(pad) || button < 0 || button >= ButtonSlots)
+    return false;
+  if (static_cast<std::size_t>(button) >= buttons[pad].size())
+    return false;
+  return Latch(buttons[pad][button], buttonLatch[button]);
+}
+
+bool InputManager::JoystickHatPressed(int pad, int hatValue)
+{
+  if (!joysticksReady || !PadKnown(pad) || hatValue < 0 || hatValue >= HatValues)
+    return false;
+  return Latch(hats[pad][hatValue], hatLatch[hatValue]);
+}
+
+int InputManager::StickFlick()
+{
+  const float y = sticks.empty() ? 0.0f : sticks[0].first[1];
+  const bool moved = y != 0.0f;
+  stickMoved = moved;
+  if (moved && !stickLatch)
+  {
+    stickLatch = true;
+    return y > 0.0f ? 2 : 1;
+  }
+  stickLatch = moved;
+  return 0;
+}
+
+int InputManager::PadIndex(SDL_JoystickID instance) const
+{
+  for (std::size_t i = 0; i < instanceIds.size(); ++i)
+    if (instanceIds[i] == instance)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void InputManager::SetUpJoysticks()
+{
+  if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0)
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  const int count = SDL_NumJoysticks();
+  if (count < 1)
+  {
+    joysticksReady = false;
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+  {
+    if (PadIndex(SDL_JoystickGetDeviceInstanceID(i)) >= 0)
+      continue;
+    SDL_Joystick* joystick = SDL_JoystickOpen(i);
+    if (!joystick)
+    {
+      std::cout << SDL_GetError();
+      continue;
+    }
+    joysticks.push_back(joystick);
+    instanceIds.push_back(SDL_JoystickInstanceID(joystick));
+    sticks.emplace_back();
+    triggers.emplace_back();
+    buttons.emplace_back(static_cast<std::size_t>(std::max(0, SDL_JoystickNumButtons(joystick))), false);
+    hats.emplace_back(HatValues, false);
+  }
+  SDL_JoystickEventState(SDL_ENABLE);
+  joysticksReady = true;
+  std::cout << "Initialized " << joysticks.size() << " " << "Joystick(s)" << std::endl;
+}
+
+void InputManager::RemoveJoystick(SDL_JoystickID instance)
+{
+  const int pad = PadIndex(instance);
+  if (pad < 0)
+    return;
+  SDL_JoystickClose(joysticks[pad]);
+  joysticks.erase(joysticks.begin() + pad);
+  instanceIds.erase(instanceIds.begin() + pad);
+  sticks.erase(sticks.begin() + pad);
+  triggers.erase(triggers.begin() + pad);
+  buttons.erase(buttons.begin() + pad);
+  hats.erase(hats.begin() + pad);
+  joysticksReady = !joysticks.empty();
+}

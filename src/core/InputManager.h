@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <array>
+#include <utility>
+#include <vector>
+
+// Keyboard, mouse and two game pads, read once per frame from SDL's event queue.
+// "Down" queries give the current state; "pressed" queries answer true once per press,
+// and that one true is shared by every caller.
+class InputManager
+{
+public:
+  static constexpr int KeyCount = 285;
+  static constexpr int HatValues = 60;
+  static constexpr int ButtonSlots = 64;
+  using Stick = std::array<float, 2>;
+
+  static InputManager* GetInstance();
+
+  // The per-frame event pump.
+  void Update();
+  void HandleEvent(const SDL_Event& event);
+
+  bool KeyDown(int scancode) const { return ValidKey(scancode) && keys[scancode]; }
+  bool KeyPressed(int scancode) { return ValidKey(scancode) && Latch(keys[scancode], keyLatch[scancode]); }
+  bool MouseButtonDown(int button) const { return ValidMouse(button) && mouseDown[button]; }
+  bool MouseButtonPressed(int button) { return ValidMouse(button) && Latch(mouseDown[button], mouseLatch[button]); }
+  bool JoystickButtonPressed(int pad, int button);
+  bool JoystickHatPressed(int pad, int hatValue);
+  // 2 once per push up, 1 once per push down, 0 otherwise (pad 0's left stick).
+  int StickFlick();
+
+  // Opens every attached pad that is not open yet.
+  void SetUpJoysticks();
+
+  std::vector<SDL_Joystick*> joysticks;
+  std::vector<SDL_JoystickID> instanceIds;
+  std::vector<std::pair<Stick, Stick>> sticks;    // left (axes 0, 1), right (axes 3, 4)
+  std::vector<std::pair<Stick, Stick>> triggers;  // first.y axis 5, second.y axis 2
+  std::vector<std::vector<bool>> buttons;
+  std::vector<std::vector<bool>> hats;
+  bool joysticksReady = false;
+  bool keys[KeyCount] = {};
+  bool keyLatch[KeyCount] = {};
+  bool buttonLatch[ButtonSlots] = {};
+  bool hatLatch[HatValues] = {};
+  bool stickMoved = false;
+  bool stickLatch = false;
+  bool mouseDown[3] = {};
+  bool mouseLatch[3] = {};
+  float mousePosition[2] = {0.0f, 0.0f};
+  int focusLostCount = 0;
+
+private:
+  InputManager() = default;
+
+  static bool ValidKey(int scancode) { return scancode >= 0 && scancode < KeyCount; }
+  static bool ValidMouse(int button) { return button >= 0 && button < 3; }
+  static bool Latch(bool down, bool& latch);
+  // The index of the pad with this SDL instance id, or -1.
+  int PadIndex(SDL_JoystickID instance) const;
+  bool PadKnown(int pad) const;
+
+  void HandleWindowEvent(const SDL_WindowEvent& window);
+  void HandleAxis(const SDL_JoyAxisEvent& axis);
+  void HandleHat(const SDL_JoyHatEvent& hat);
+  void SetButton(const SDL_JoyButtonEvent& button, bool down);
+  void RemoveJoystick(SDL_JoystickID instance);
+  void SetFocusPause(bool pause);
+};

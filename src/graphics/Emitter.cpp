@@ -1,0 +1,3 @@
+#include "graphics/Emitter.h"
+
+void Emitter::Draw(const glm::mat4&) {}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <utility>
+#include <vector>
+
+class Emitter;
+class Sprite;
+class TileMap;
+class Transform;
+
+// A space's draw list: sprite / transform pairs, particle emitters and tile maps.
+class Renderer
+{
+public:
+  using SpritePair = std::pair<Sprite*, Transform*>;
+
+  void Add(Sprite* sprite, Transform* transform);
+  void Add(Emitter* emitter);
+  void Add(TileMap* tileMap);
+  void Remove(Sprite* sprite, Transform* transform);
+  void Remove(Emitter* emitter);
+  void Remove(TileMap* tileMap);
+  bool Contains(Sprite* sprite, Transform* transform) const;
+
+  // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable).
+  void Draw(const glm::mat4& projection);
+
+  bool active = true;
+  std::vector<SpritePair> sprites;
+  std::vector<Emitter*> emitters;
+  std::vector<TileMap*> tileMaps;
+};

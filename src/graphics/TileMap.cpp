@@ -1,0 +1,3 @@
+#include "graphics/TileMap.h"
+
+void TileMap::Draw(const glm::mat4&) {}

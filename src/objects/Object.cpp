@@ -1,0 +1,89 @@
+#include "objects/Object.h"
+
+#include "core/Error.h"
+#include "objects/ObjectManager.h"
+
+#include <algorithm>
+
+Object::Object(std::string name) : name(std::move(name)) {}
+
+Object::~Object()
+{
+  for (Component* component : components)
+    delete component;
+  components.clear();
+  alive = false;
+}
+
+Component* Object::AddComponent(Component* component)
+{
+  component->owner = this;
+  components.push_back(component);
+  return component;
+}
+
+Component* Object::FindComponent(const std::string& componentName) const
+{
+  for (Component* component : components)
+    if (component->name == componentName)
+      return component;
+  return nullptr;
+}
+
+void Object::ChangeParent(Object* newParent)
+{
+  for (Object* walk = newParent; walk; walk = walk->parent)
+  {
+    if (walk == this)
+    {
+      Error error("Object", "ChangeParent");
+      error.Add("Infinite parent loop created by this relationship");
+      throw error;
+    }
+  }
+  if (parent)
+    parent->RemoveChild(this);
+  parent = newParent;
+  if (parent)
+    parent->children.push_back(this);
+  transform.ChangeParent(parent ? &parent->transform : nullptr);
+}
+
+void Object::RemoveChild(Object* child)
+{
+  auto found = std::find(children.begin(), children.end(), child);
+  if (found == children.end())
+  {
+    Error error("Object", "RemoveChild");
+    error.Add("Child Object was not found among this Object's childrent.");
+    throw error;
+  }
+  child->parent = nullptr;
+  children.erase(found);
+}
+
+void Object::Initialize()
+{
+  for (Component* component : components)
+    component->Initialize();
+  if (sprite && manager)
+    manager->ShowSprite(this);
+}
+
+void Object::AddListener(const std::string& eventName, Listener listener)
+{
+  listeners[eventName].push_back(std::move(listener));
+}
+
+void Object::Dispatch(Event* event)
+{
+  auto found = listeners.find(event->name);
+  if (found == listeners.end())
+    return;
+  // Index rather than iterator: a listener may add listeners under the same name.
+  for (std::size_t i = 0; i < found->second.size(); ++i)
+  {
+    Listener copy = found->second[i];
+    copy(event);
+  }
+}

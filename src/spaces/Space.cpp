@@ -1,0 +1,110 @@
+#include "spaces/Space.h"
+
+#include "core/EngineGlobals.h"
+#include "graphics/RendererPool.h"
+#include "spaces/State.h"
+#include "spaces/StateFactory.h"
+
+Space::Space(SpaceID id, State* state) : id(id), state(state)
+{
+  RendererPool::Add(&renderer, &camera);
+}
+
+Space::~Space()
+{
+  EndState();
+  delete nextState;
+  RendererPool::Remove(&renderer, &camera);
+}
+
+void Space::Start()
+{
+  state->space = id;
+  state->objects.space = id;
+  state->Load();
+  state->Initialize();
+}
+
+void Space::SetNextState(State* next)
+{
+  delete nextState;
+  nextState = next;
+}
+
+void Space::EndState()
+{
+  if (!state)
+    return;
+  state->Shutdown();
+  state->Unload();
+  state->objects.Clear();
+  StateFactory::Release(state);
+  renderer.sprites.clear();
+  renderer.tileMaps.clear();
+  delete state;
+  state = nullptr;
+}
+
+bool Space::Update()
+{
+  if (nextState)
+  {
+    EndState();
+    state = nextState;
+    nextState = nullptr;
+    Start();
+  }
+  if (paused)
+    return true;
+  Event frameStart("FrameStart");
+  Dispatch(&frameStart);
+  const bool result = state->Update();
+  state->objects.Update();
+  return quitRequested ? false : result;
+}
+
+void Space::AddListener(const std::string& eventName, Listener listener, const void* listenerId)
+{
+  listeners[eventName].emplace_back(std::move(listener), listenerId);
+}
+
+void Space::RemoveListener(const std::string& eventName, const void* listenerId)
+{
+  auto found = listeners.find(eventName);
+  if (found == listeners.end())
+    return;
+  auto& list = found->second;
+  for (auto entry = list.begin(); entry != list.end(); ++entry)
+  {
+    if (entry->second == listenerId)
+    {
+      list.erase(entry);
+      return;
+    }
+  }
+}
+
+void Space::Dispatch(Event* event)
+{
+  auto found = listeners.find(event->name);
+  if (found == listeners.end())
+    return;
+  for (std::size_t i = 0; i < found->second.size(); ++i)
+  {
+    Listener copy = found->second[i].first;
+    copy(event);
+  }
+}
+
+void Space::ScreenToWorld(float xy[2])
+{
+  const float width = static_cast<float>(EngineGlobals::drawableWidth);
+  const float height = static_cast<float>(EngineGlobals::drawableHeight);
+  const float x = (xy[0] / width - 0.5f) * 2.0f * EngineGlobals::aspectRatio;
+  const float y = (xy[1] / height - 0.5f) * -2.0f;
+  if (!camera.upToDate)
+    camera.Update();
+  const glm::vec4 world = camera.inverse * glm::vec4(x, y, 0.0f, 1.0f);
+  xy[0] = world.x;
+  xy[1] = world.y;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "spaces/SpaceID.h"
+#include "spaces/StateType.h"
+#include "spaces/TransitionInfo.h"
+
+#include <list>
+#include <string>
+
+class Space;
+
+// The ordered stack of spaces, bottom first, with a removal queue emptied at the start of each frame.
+namespace SpaceManager
+{
+SpaceID PushBack(StateType type, float cameraHeight);
+SpaceID PushBack(const std::string& levelPath, float cameraHeight);
+SpaceID PushBackTransition(const TransitionInfo& info);
+SpaceID InsertAbove(StateType type, float cameraHeight, SpaceID below);
+SpaceID PushFront(StateType type, float cameraHeight);
+SpaceID PushFront(const std::string& levelPath, float cameraHeight);
+
+// Queues the space (once) and frees its state's type; unknown ids are ignored.
+void Remove(SpaceID id);
+void RemoveAll();
+void RemoveAllBeneath(SpaceID id);
+void ProcessRemovals();
+// Destroys every space at once (shutdown).
+void Clear();
+
+void PauseAll();
+void ResumeAll();
+void ResumeBeneath(SpaceID id);
+SpaceID SpaceUnderneath(SpaceID id);
+
+// The live space with this id, or null.
+Space* Find(SpaceID id);
+const std::list<Space*>& Spaces();
+// Updates every space bottom first; false as soon as one asks the game to stop.
+bool UpdateAll();
+}
