@@ -40,10 +40,10 @@ bool HasOwnClass(StateType type)
 }
 
 // A type whose class has not been registered yet makes an empty layer rather than failing the push.
-State* Make(int type)
+State* Make(StateType type)
 {
   auto found = Makers().find(type);
-  return found != Makers().end() ? found->second() : new State;
+  return found != Makers().end() && found->second ? found->second() : new State;
 }
 
 State* Claim(State* state, StateType type)
@@ -114,6 +114,12 @@ bool RegisterLevelMaker(LevelMaker maker)
 {
   LevelMakerSlot() = std::move(maker);
   return true;
+}
+
+Maker GetMaker(StateType type)
+{
+  auto found = Makers().find(type);
+  return found == Makers().end() ? Maker{} : found->second;
 }
 
 bool RegisterTransitionMaker(TransitionMaker maker)

@@ -32,4 +32,6 @@ void ResetExists();
 bool RegisterMaker(StateType type, Maker maker);
 bool RegisterLevelMaker(LevelMaker maker);
 bool RegisterTransitionMaker(TransitionMaker maker);
+// The maker registered for a type (empty when none), so a caller can put it back after replacing it.
+Maker GetMaker(StateType type);
 }

@@ -1,0 +1,75 @@
+#include "core/Error.h"
+#include "support/RecordingState.h"
+
+#include <gtest/gtest.h>
+
+class StateFactoryTest : public testing::Test
+{
+protected:
+  RecordingStates states{{MenuMainState, MenuPauseState}};
+};
+
+TEST_F(StateFactoryTest, SecondStateOfAnExistingTypeThrows)
+{
+  SpaceManager::PushBack(MenuMainState, 30.0f);
+  try
+  {
+    SpaceManager::PushBack(MenuMainState, 30.0f);
+    FAIL() << "expected an Error";
+  }
+  catch (const Error& error)
+  {
+    EXPECT_EQ(error.File(), "StateFactory");
+    EXPECT_EQ(error.Function(), "Create");
+    EXPECT_EQ(error.Lines(), std::vector<std::string>{"Multiple forms of the same StateType cannot exist."});
+  }
+  EXPECT_EQ(SpaceManager::Spaces().size(), 1u);
+}
+
+TEST_F(StateFactoryTest, SlotIsFreedWhenTheSpaceIsQueued)
+{
+  const SpaceID first = SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::Remove(first);
+  EXPECT_NO_THROW(SpaceManager::PushBack(MenuMainState, 30.0f));
+}
+
+TEST_F(StateFactoryTest, EndingTheOldStateDoesNotFreeItsSuccessorsSlot)
+{
+  const SpaceID first = SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::Remove(first);
+  SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::ProcessRemovals();
+  EXPECT_TRUE(StateFactory::StateExists(MenuMainState));
+  EXPECT_THROW(SpaceManager::PushBack(MenuMainState, 30.0f), Error);
+}
+
+TEST_F(StateFactoryTest, DefaultTypeMakesAMainMenuOfItsOwnType)
+{
+  State* state = StateFactory::Create(DefaultMenuState);
+  EXPECT_EQ(state->type, DefaultMenuState);
+  EXPECT_TRUE(StateFactory::StateExists(DefaultMenuState));
+  EXPECT_FALSE(StateFactory::StateExists(MenuMainState));
+  ASSERT_NE(dynamic_cast<RecordingState*>(state), nullptr);
+  EXPECT_EQ(static_cast<RecordingState*>(state)->label, "s2");
+  StateFactory::Release(state);
+  delete state;
+  EXPECT_FALSE(StateFactory::StateExists(DefaultMenuState));
+}
+
+TEST_F(StateFactoryTest, LevelsSkipTheExistenceCheck)
+{
+  State* first = StateFactory::CreateLevel("Resources/levels/Level1.lvl");
+  State* second = StateFactory::CreateLevel("Resources/levels/Level2.lvl");
+  EXPECT_EQ(first->type, LevelState);
+  EXPECT_EQ(second->type, LevelState);
+  EXPECT_TRUE(StateFactory::StateExists(LevelState));
+  delete first;
+  delete second;
+}
+
+TEST_F(StateFactoryTest, TypesOutsideTheTableAreRejected)
+{
+  EXPECT_THROW(StateFactory::Create(static_cast<StateType>(16)), Error);
+  EXPECT_THROW(StateFactory::Create(static_cast<StateType>(-1)), Error);
+  EXPECT_FALSE(StateFactory::StateExists(static_cast<StateType>(99)));
+}
