@@ -92,18 +92,17 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
   case SDL_WINDOWEVENT_RESIZED: Context::UpdateViewport(); break;
   case SDL_WINDOWEVENT_CLOSE: EngineGlobals::quit = true; break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
-    SetFocusPause(true);
+    SetSpacesPaused(true);
     ++focusLostCount;
     break;
   case SDL_WINDOWEVENT_FOCUS_GAINED:
-    if (focusLostCount >= 1)
-      SetFocusPause(false);
+    SetSpacesPaused(false);
     break;
   default: break;
   }
 }
 
-void InputManager::SetFocusPause(bool pause)
+void InputManager::SetSpacesPaused(bool pause)
 {
   // An open pause menu owns the paused state of the spaces; focus changes leave it alone.
   if (StateFactory::StateExists(MenuPauseState))

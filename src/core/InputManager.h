@@ -52,9 +52,9 @@ public:
   float mousePosition[2] = {0.0f, 0.0f};
   int focusLostCount = 0;
 
-private:
   InputManager() = default;
 
+private:
   static bool ValidKey(int scancode) { return scancode >= 0 && scancode < KeyCount; }
   static bool ValidMouse(int button) { return button >= 0 && button < 3; }
   static bool Latch(bool down, bool& latch);
@@ -67,5 +67,5 @@ private:
   void HandleHat(const SDL_JoyHatEvent& hat);
   void SetButton(const SDL_JoyButtonEvent& button, bool down);
   void RemoveJoystick(SDL_JoystickID instance);
-  void SetFocusPause(bool pause);
+  void SetSpacesPaused(bool pause);
 };

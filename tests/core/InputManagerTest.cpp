@@ -1,0 +1,323 @@
+#include "core/EngineGlobals.h"
+#include "core/InputManager.h"
+#include "spaces/Space.h"
+#include "support/CaptureStdout.h"
+#include "support/RecordingState.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+SDL_Event KeyEvent(Uint32 type, int scancode)
+{
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  return event;
+}
+
+SDL_Event WindowEvent(Uint8 kind)
+{
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = kind;
+  return event;
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button)
+{
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  return event;
+}
+}
+
+TEST(InputKeyboard, PressedAnswersOncePerPressAndIsSharedByCallers)
+{
+  InputManager input;
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(input.KeyDown(SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(input.KeyPressed(SDL_SCANCODE_SPACE)) << "first caller";
+  EXPECT_FALSE(input.KeyPressed(SDL_SCANCODE_SPACE)) << "second caller in the same press";
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(input.KeyPressed(SDL_SCANCODE_SPACE)) << "key repeat is the same press";
+  input.HandleEvent(KeyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(input.KeyDown(SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(input.KeyPressed(SDL_SCANCODE_SPACE));
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(input.KeyPressed(SDL_SCANCODE_SPACE));
+}
+
+TEST(InputKeyboard, ScancodesBeyondTheTablesAreIgnored)
+{
+  InputManager input;
+  for (int scancode : {285, 290, 511, -1})
+  {
+    input.HandleEvent(KeyEvent(SDL_KEYDOWN, scancode));
+    EXPECT_FALSE(input.KeyDown(scancode));
+    EXPECT_FALSE(input.KeyPressed(scancode));
+    input.HandleEvent(KeyEvent(SDL_KEYUP, scancode));
+  }
+  for (bool down : input.keys)
+    EXPECT_FALSE(down);
+  EXPECT_FALSE(input.mouseDown[0]);
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, 284));
+  EXPECT_TRUE(input.KeyDown(284));
+}
+
+TEST(InputMouse, ButtonsLatchAndMotionMovesThePointer)
+{
+  InputManager input;
+  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 7));
+  EXPECT_TRUE(input.MouseButtonDown(2));
+  EXPECT_FALSE(input.MouseButtonDown(0));
+  EXPECT_TRUE(input.MouseButtonPressed(2));
+  EXPECT_FALSE(input.MouseButtonPressed(2));
+  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+  EXPECT_FALSE(input.MouseButtonDown(2));
+  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+  EXPECT_TRUE(input.MouseButtonPressed(2));
+
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 321;
+  motion.motion.y = 45;
+  input.HandleEvent(motion);
+  EXPECT_EQ(input.mousePosition[0], 321.0f);
+  EXPECT_EQ(input.mousePosition[1], 45.0f);
+}
+
+TEST(InputWindow, CloseSetsQuit)
+{
+  InputManager input;
+  EngineGlobals::quit = false;
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+  EXPECT_TRUE(EngineGlobals::quit);
+}
+
+class InputFocusTest : public testing::Test
+{
+protected:
+  RecordingStates states{{MenuMainState, MenuPauseState, HUDoverlayState}};
+  InputManager input;
+};
+
+TEST_F(InputFocusTest, FocusLossPausesEverySpaceAndGainResumesThem)
+{
+  SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::PushBack(HUDoverlayState, 30.0f);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  for (Space* space : SpaceManager::Spaces())
+    EXPECT_TRUE(space->paused);
+  EXPECT_EQ(input.focusLostCount, 1);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  for (Space* space : SpaceManager::Spaces())
+    EXPECT_FALSE(space->paused);
+}
+
+TEST_F(InputFocusTest, AnOpenPauseMenuKeepsItsOwnPausing)
+{
+  const SpaceID level = SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::Find(level)->paused = true;
+  const SpaceID menu = SpaceManager::PushBack(MenuPauseState, 30.0f);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(SpaceManager::Find(menu)->paused);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(SpaceManager::Find(level)->paused);
+}
+
+// Game pads are SDL virtual joysticks, so the tests exercise the real open, close and event paths.
+class InputPadTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  }
+  void TearDown() override
+  {
+    for (SDL_Joystick* joystick : input.joysticks)
+      SDL_JoystickClose(joystick);
+    while (SDL_NumJoysticks() > 0)
+      SDL_JoystickDetachVirtual(0);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+
+  void AttachPads(int count)
+  {
+    for (int i = 0; i < count; ++i)
+      ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    CaptureStdout quiet;
+    input.SetUpJoysticks();
+  }
+
+  SDL_Event PadEvent(Uint32 type, int pad) const
+  {
+    SDL_Event event{};
+    event.type = type;
+    event.jaxis.which = input.instanceIds.at(pad);
+    return event;
+  }
+
+  void Axis(int pad, Uint8 axis, Sint16 value)
+  {
+    SDL_Event event = PadEvent(SDL_JOYAXISMOTION, pad);
+    event.jaxis.axis = axis;
+    event.jaxis.value = value;
+    input.HandleEvent(event);
+  }
+
+  void Button(int pad, Uint8 button, bool down)
+  {
+    SDL_Event event = PadEvent(down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, pad);
+    event.jbutton.which = input.instanceIds.at(pad);
+    event.jbutton.button = button;
+    input.HandleEvent(event);
+  }
+
+  void Hat(int pad, Uint8 value)
+  {
+    SDL_Event event = PadEvent(SDL_JOYHATMOTION, pad);
+    event.jhat.which = input.instanceIds.at(pad);
+    event.jhat.value = value;
+    input.HandleEvent(event);
+  }
+
+  InputManager input;
+};
+
+TEST_F(InputPadTest, SetupOpensEachPadOnceAndReportsTheCount)
+{
+  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0);
+  {
+    CaptureStdout capture;
+    input.SetUpJoysticks();
+    EXPECT_EQ(capture.Text(), "Initialized 1 Joystick(s)\n");
+  }
+  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0);
+  CaptureStdout capture;
+  input.SetUpJoysticks();
+  EXPECT_EQ(capture.Text(), "Initialized 2 Joystick(s)\n");
+  EXPECT_EQ(input.joysticks.size(), 2u);
+  EXPECT_EQ(input.sticks.size(), 2u);
+  EXPECT_EQ(input.buttons[0].size(), 12u);
+  EXPECT_EQ(input.hats[1].size(), 60u);
+  EXPECT_TRUE(input.joysticksReady);
+}
+
+TEST_F(InputPadTest, RemovingAPadDropsThatPadsEntries)
+{
+  AttachPads(2);
+  const SDL_JoystickID first = input.instanceIds[0];
+  const SDL_JoystickID second = input.instanceIds[1];
+  Axis(1, 0, 20000);
+  SDL_Event removed{};
+  removed.type = SDL_JOYDEVICEREMOVED;
+  removed.jdevice.which = first;
+  input.HandleEvent(removed);
+  ASSERT_EQ(input.joysticks.size(), 1u);
+  EXPECT_EQ(input.instanceIds, std::vector<SDL_JoystickID>{second});
+  EXPECT_EQ(input.sticks[0].first[0], 1.0f) << "the remaining pad keeps its own state";
+  EXPECT_EQ(input.sticks.size(), 1u);
+  EXPECT_EQ(input.triggers.size(), 1u);
+  EXPECT_EQ(input.buttons.size(), 1u);
+  EXPECT_EQ(input.hats.size(), 1u);
+
+  removed.jdevice.which = 987654;
+  input.HandleEvent(removed);
+  EXPECT_EQ(input.joysticks.size(), 1u);
+}
+
+struct AxisCase
+{
+  Uint8 axis;
+  Sint16 value;
+  float expected;
+};
+
+TEST_F(InputPadTest, AxesSnapToMinusOneZeroOrOneBeyondTheThreshold)
+{
+  AttachPads(1);
+  const AxisCase cases[] = {{0, 10000, 0.0f},  {0, 10001, 1.0f},  {1, -10000, 0.0f}, {1, -10001, -1.0f},
+                            {3, 32767, 1.0f},  {4, -32768, -1.0f}, {5, 12000, 1.0f}, {2, -15000, -1.0f}};
+  for (const AxisCase& c : cases)
+  {
+    Axis(0, c.axis, c.value);
+    float actual = 0.0f;
+    switch (c.axis)
+    {
+    case 0: actual = input.sticks[0].first[0]; break;
+    case 1: actual = input.sticks[0].first[1]; break;
+    case 3: actual = input.sticks[0].second[0]; break;
+    case 4: actual = input.sticks[0].second[1]; break;
+    case 5: actual = input.triggers[0].first[1]; break;
+    case 2: actual = input.triggers[0].second[1]; break;
+    }
+    EXPECT_EQ(actual, c.expected) << "axis " << int(c.axis) << " value " << c.value;
+  }
+  EXPECT_EQ(input.triggers[0].first[0], 0.0f);
+}
+
+TEST_F(InputPadTest, HatDirectionsAccumulateUntilCentred)
+{
+  AttachPads(1);
+  Hat(0, SDL_HAT_UP);
+  Hat(0, SDL_HAT_RIGHT);
+  EXPECT_TRUE(input.hats[0][SDL_HAT_UP]);
+  EXPECT_TRUE(input.hats[0][SDL_HAT_RIGHT]);
+  EXPECT_TRUE(input.JoystickHatPressed(0, SDL_HAT_UP));
+  EXPECT_FALSE(input.JoystickHatPressed(0, SDL_HAT_UP));
+  Hat(0, SDL_HAT_CENTERED);
+  EXPECT_FALSE(input.hats[0][SDL_HAT_UP]);
+  EXPECT_FALSE(input.hats[0][SDL_HAT_RIGHT]);
+  Hat(0, SDL_HAT_UP);
+  EXPECT_TRUE(input.JoystickHatPressed(0, SDL_HAT_UP)) << "centring clears the hat latches";
+}
+
+TEST_F(InputPadTest, ButtonLatchIsSharedByBothPads)
+{
+  AttachPads(2);
+  Button(0, 7, true);
+  Button(1, 7, true);
+  EXPECT_TRUE(input.JoystickButtonPressed(0, 7));
+  EXPECT_FALSE(input.JoystickButtonPressed(1, 7)) << "one latch per button number";
+  Button(1, 7, false);
+  EXPECT_TRUE(input.JoystickButtonPressed(0, 7)) << "any release clears the shared latch";
+  EXPECT_FALSE(input.JoystickButtonPressed(0, 40)) << "a button the pad does not have";
+}
+
+TEST_F(InputPadTest, SecondPadQueriesAreFalseWithOnePad)
+{
+  AttachPads(1);
+  Button(0, 3, true);
+  for (int button = 0; button < 12; ++button)
+    EXPECT_FALSE(input.JoystickButtonPressed(1, button));
+  EXPECT_TRUE(input.JoystickButtonPressed(0, 3));
+}
+
+TEST_F(InputPadTest, StickFlickStepsOncePerPush)
+{
+  EXPECT_EQ(input.StickFlick(), 0) << "no pad";
+  AttachPads(1);
+  Axis(0, 1, 30000);
+  EXPECT_EQ(input.StickFlick(), 2);
+  EXPECT_EQ(input.StickFlick(), 0);
+  Axis(0, 1, 0);
+  EXPECT_EQ(input.StickFlick(), 0);
+  Axis(0, 1, -30000);
+  EXPECT_EQ(input.StickFlick(), 1);
+}
+
+TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursor)
+{
+  AttachPads(2);
+  input.mousePosition[0] = 100.0f;
+  input.mousePosition[1] = 50.0f;
+  Axis(1, 3, 32000);
+  Axis(1, 4, -32000);
+  input.Update();
+  EXPECT_EQ(input.mousePosition[0], 114.0f);
+  EXPECT_EQ(input.mousePosition[1], 36.0f);
+}
