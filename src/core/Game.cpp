@@ -4,6 +4,10 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "graphics/GraphicPool.h"
+#include "graphics/RenderPool.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/TextureCache.h"
 #include "spaces/SpaceManager.h"
 
 #include <GL/glew.h>
@@ -23,6 +27,9 @@ void Game::StartUp()
   Context::Init();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  GraphicPool::Initialize();
+  ShaderPool::Initialize();
+  RenderPool::Initialize();
   SpaceManager::PushBack(FirstLevel, DefaultCameraHeight);
 }
 
@@ -40,6 +47,7 @@ bool Game::RunFrame()
 
   try
   {
+    RenderPool::Render();
   }
   catch (const Error& error)
   {
@@ -55,6 +63,10 @@ bool Game::RunFrame()
 void Game::Shutdown()
 {
   SpaceManager::Clear();
+  RenderPool::Shutdown();
+  PurgeTextures();
+  ShaderPool::Purge();
+  GraphicPool::Purge();
   Context::Shutdown();
 }
 

@@ -12,6 +12,8 @@ public:
 
   bool visible = true;
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+  // Textured kinds draw glowing when set; the untextured square ignores it.
+  bool additive = false;
   Shader* shader = nullptr;
 
 protected:

@@ -1,0 +1,16 @@
+#version 330 core
+
+// The texture and sheet programs share the textured quad's vertex array, so they fix the same locations.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 in_texCoord;
+
+uniform mat4 transformation;
+
+out vec2 texCoord;
+
+void main()
+{
+  gl_Position = transformation * vec4(position, 1.0);
+  // Images are stored top row first (t = 0) while the quad carries v = 1 along its top edge.
+  texCoord = vec2(in_texCoord.x, 1.0 - in_texCoord.y);
+}

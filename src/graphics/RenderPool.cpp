@@ -1,0 +1,160 @@
+#include "graphics/RenderPool.h"
+
+#include "core/EngineGlobals.h"
+#include "core/Error.h"
+#include "graphics/Camera.h"
+#include "graphics/Graphic.h"
+#include "graphics/GraphicPool.h"
+#include "graphics/Renderer.h"
+#include "graphics/RendererPool.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderScreen.h"
+#include "graphics/ShaderWater.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <iostream>
+
+GLuint RenderPool::frameBuffer = 0;
+GLuint RenderPool::frameTexture = 0;
+GLuint RenderPool::renderBuffer = 0;
+int RenderPool::frameWidth = 0;
+int RenderPool::frameHeight = 0;
+ShaderScreen* RenderPool::screenShader = nullptr;
+
+void RenderPool::Initialize()
+{
+  screenShader = ShaderPool::screenShader;
+  frameWidth = EngineGlobals::drawableWidth;
+  frameHeight = EngineGlobals::drawableHeight;
+  try
+  {
+    CreateFrameBuffer();
+  }
+  catch (const Error& error)
+  {
+    std::cout << error << std::endl;
+  }
+}
+
+void RenderPool::CreateFrameBuffer()
+{
+  glGenFramebuffers(1, &frameBuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  CheckOpenGL("Renderer", "Renderer()", "Encountered while generating the frame buffer.");
+  GenerateFrameTexture();
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+  {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    OpenGLError error("Renderer", "Renderer()");
+    error.Add("The frame buffer was not successfully completed");
+    throw error;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderPool::GenerateFrameTexture()
+{
+  glGenTextures(1, &frameTexture);
+  glBindTexture(GL_TEXTURE_2D, frameTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+  CheckOpenGL("Renderer", "GenerateFrameTexture", "Encountered while generating and attaching frame texture.");
+
+  glGenRenderbuffers(1, &renderBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameWidth, frameHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderBuffer);
+  CheckOpenGL("Renderer", "GenerateFrameTexture", "Encountered while generating and attaching render buffer.");
+}
+
+void RenderPool::AllocateStorage()
+{
+  glBindTexture(GL_TEXTURE_2D, frameTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frameWidth, frameHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+}
+
+void RenderPool::Shutdown()
+{
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteTextures(1, &frameTexture);
+  glDeleteRenderbuffers(1, &renderBuffer);
+  frameBuffer = 0;
+  frameTexture = 0;
+  renderBuffer = 0;
+}
+
+void RenderPool::DrawWater()
+{
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  glDisable(GL_DEPTH_TEST);
+  ShaderWater* water = ShaderPool::waterShader;
+  water->Use();
+  glUniform1f(water->time, EngineGlobals::totalTime);
+  GraphicPool::screenGraphic->Draw();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Composite();
+}
+
+void RenderPool::Composite()
+{
+  screenShader->Use();
+  glBindTexture(GL_TEXTURE_2D, frameTexture);
+  GraphicPool::screenGraphic->Draw();
+}
+
+void RenderPool::Render()
+{
+  // A broken shader set leaves these slots null; say so each frame rather than crash.
+  if (!screenShader || !ShaderPool::waterShader || !GraphicPool::screenGraphic)
+  {
+    Error error("RenderPool", "Render");
+    error.Add("The screen and water programs are missing, so nothing can be drawn.");
+    throw error;
+  }
+
+  if (EngineGlobals::drawableWidth != frameWidth || EngineGlobals::drawableHeight != frameHeight)
+  {
+    frameWidth = EngineGlobals::drawableWidth;
+    frameHeight = EngineGlobals::drawableHeight;
+    AllocateStorage();
+  }
+
+  DrawWater();
+
+  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
+  glEnable(GL_BLEND);
+  glDepthFunc(GL_LEQUAL);
+
+  for (const RendererPool::Pair& pair : RendererPool::Pairs())
+  {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
+
+    Camera* camera = pair.second;
+    if (!camera->upToDate)
+      camera->Update();
+    pair.first->Draw(base * camera->matrix);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CheckOpenGL("RenderPool", "Render", "While unbinding frame buffer.");
+
+    screenShader->Use();
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    CheckOpenGL("RenderPool", "Render", "While binding frame texture.");
+    GraphicPool::screenGraphic->Draw();
+  }
+}

@@ -1,0 +1,33 @@
+#include "graphics/ShaderWater.h"
+
+#include "core/Error.h"
+
+ShaderWater::ShaderWater() : Shader("Shader/screen.vert", "Shader/water.frag")
+{
+  Use();
+  in_position = Attribute("in_position");
+  in_texCoord = Attribute("in_texCoord");
+  time = Uniform("time");
+  cameraPosition = Uniform("cameraPosition");
+  frequency = Uniform("frequency");
+  speedMultiple = Uniform("speedMultiple");
+  worldSize = Uniform("worldSize");
+  layers = Uniform("layers");
+  peakColor = Uniform("peakColor");
+  troughColor = Uniform("troughColor");
+
+  CheckAttribute(in_position, "The in_position attribute was not found.");
+  CheckAttribute(in_texCoord, "The in_texCoord attribute was not found.");
+  CheckUniform(time, "The time uniform was not found.");
+  CheckUniform(cameraPosition, "The cameraPosition uniform was not found.");
+  CheckUniform(frequency, "The frequency uniform was not found.");
+  CheckUniform(speedMultiple, "The speedMultiple uniform was not found.");
+  CheckUniform(worldSize, "The worldSize uniform was not found.");
+  CheckUniform(layers, "The layers uniform was not found.");
+  CheckUniform(peakColor, "The peakColor uniform was not found.");
+  CheckUniform(troughColor, "The troughColor uniform was not found.");
+  CheckOpenGL("ShaderWater", "ShaderWater()", "Thrown while finding attributes and uniforms in shader.");
+
+  SetScreenLayout(in_position, in_texCoord);
+  CheckOpenGL("ShaderWater", "ShaderWater()", "Thrown while preparing the attributes.");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "graphics/Shader.h"
+
+// The animated sea drawn over the whole frame before any space.
+class ShaderWater : public Shader
+{
+public:
+  ShaderWater();
+
+  GLint in_position = -1;
+  GLint in_texCoord = -1;
+  GLint time = -1;
+  GLint cameraPosition = -1;
+  GLint frequency = -1;
+  GLint speedMultiple = -1;
+  GLint worldSize = -1;
+  GLint layers = -1;
+  GLint peakColor = -1;
+  GLint troughColor = -1;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class Texture;
+class TextureSheet;
+
+// Path-keyed caches: each image loads once for the whole run. A path that failed is remembered as
+// null and reported only the first time.
+Texture* GetTexture(const std::string& path);
+// The first request for a path fixes its grid; later requests get that sheet whatever grid they pass.
+TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, unsigned rows, unsigned columns);
+// Deletes every texture and sheet of both caches (shutdown).
+void PurgeTextures();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "graphics/Texture.h"
+
+// A texture cut into a grid of equal cells, numbered row by row from the top-left cell.
+class TextureSheet : public Texture
+{
+public:
+  // Raises when the image does not load or the grid does not split it evenly.
+  TextureSheet(const std::string& path, unsigned totalFrames, unsigned columns, unsigned rows);
+
+  unsigned totalFrames = 0;
+  unsigned columns = 1;
+  unsigned rows = 1;
+  float frameAspectRatio = 1.0f;
+};
