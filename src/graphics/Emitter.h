@@ -1,10 +1,58 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include "graphics/Particle.h"
 
-// A particle emitter drawn by its space's renderer.
+#include <glm/glm.hpp>
+#include <vector>
+
+class Graphic;
+class Shader;
+class Texture;
+class Transform;
+
+// A fixed pool of particles born at a source transform at a steady rate; they fly outward, shrink
+// and die. Drawing also spawns and moves them, so an emitter runs only while its space is drawn.
 class Emitter
 {
 public:
-  void Draw(const glm::mat4& projection);
+  // Takes ownership of source; the creator parents it to its object's transform.
+  Emitter(Shader* shader, Graphic* graphic, Transform* source, float rate, float baseSize, float baseSpeed,
+          float baseLifetime, int maximumAngle);
+  virtual ~Emitter();
+  Emitter(const Emitter&) = delete;
+  Emitter& operator=(const Emitter&) = delete;
+
+  virtual void Draw(const glm::mat4& projection);
+  virtual void Update(float dt);
+  // Builds (or rebuilds) the pool; nothing is drawn before it runs.
+  void Initialize();
+
+  bool spawningStopped = false;
+  Shader* shader;
+  Graphic* graphic;
+  std::vector<Particle*> particles;
+  float rate;
+  float baseSize;
+  int sizeSteps = 10;
+  float baseSpeed;
+  int speedSteps = 5;
+  bool poolReady = false;
+  int poolSize = 500;
+  int liveCount = 0;
+  float baseLifetime;
+  int lifetimeSteps = 10;
+  float spawnClock = 0.0f;
+  glm::vec4 color{1.0f, 0.9f, 1.0f, 1.0f};
+  int minimumAngle = 0;
+  int maximumAngle;
+  Texture* texture = nullptr;
+  Transform* source;
+
+private:
+  void FreePool();
+  void Spawn();
+  void DrawParticle(Particle& particle, const glm::mat4& projection);
+  void Compact();
+
+  std::vector<Particle> storage;
 };

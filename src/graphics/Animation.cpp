@@ -1,0 +1,75 @@
+#include "graphics/Animation.h"
+
+#include "core/EngineGlobals.h"
+#include "core/Error.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/SpriteRegistry.h"
+#include "graphics/TextureCache.h"
+#include "graphics/TextureSheet.h"
+#include "graphics/TextureSheetSprite.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/Object.h"
+
+#include <cmath>
+
+namespace
+{
+[[noreturn]] void Reject(const std::string& fault)
+{
+  Error error("Animation", "ReadAnimation");
+  error.Add(fault);
+  throw error;
+}
+
+unsigned ReadCount(const Json::Value& value, const char* key)
+{
+  const Json::Value& entry = value[key];
+  if (!entry.isUInt() || entry.asUInt() == 0)
+    Reject(std::string("The \"") + key + "\" value must be a whole number greater than 0.");
+  return entry.asUInt();
+}
+
+// Refuses data that could not animate (a sheet that does not load, a period that never wraps)
+// rather than build a component that fails every frame.
+Component* ReadAnimation(Json::Value value)
+{
+  if (!value.isObject())
+    Reject("The Animation block must be a JSON object.");
+  if (!value["texture"].isString())
+    Reject("The \"texture\" value must be a string naming an image.");
+  const std::string texture = value["texture"].asString();
+  const unsigned columns = ReadCount(value, "columns");
+  const unsigned rows = ReadCount(value, "rows");
+  const unsigned frames = ReadCount(value, "frames");
+  if (!value["totalTime"].isNumeric() || !(value["totalTime"].asFloat() > 0.0f))
+    Reject("The \"totalTime\" value must be a number of seconds greater than 0.");
+  const float totalTime = value["totalTime"].asFloat();
+
+  TextureSheet* sheet = GetTextureSheet(texture, frames, rows, columns);
+  if (!sheet)
+    Reject("The texture sheet " + texture + " did not load.");
+  return new Animation(totalTime, CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+}
+}
+
+REGISTER_COMPONENT_READER("Animation", ReadAnimation);
+
+Animation::Animation(float period, TextureSheetSprite* sprite)
+  : Component("Animation"), period(period),
+    frameTime(period / static_cast<float>(sprite->sheet->totalFrames)), sprite(sprite)
+{
+}
+
+void Animation::Initialize()
+{
+  owner->sprite = sprite;
+}
+
+void Animation::Update()
+{
+  elapsed = std::fmod(elapsed + EngineGlobals::dt, period);
+  // Float rounding at the very end of a pass can reach the frame count; show the last frame then.
+  const unsigned last = sprite->sheet->totalFrames - 1;
+  const auto frame = static_cast<unsigned>(elapsed / frameTime);
+  sprite->SetFrameNumber(frame < last ? frame : last);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "objects/Transform.h"
+#include "spaces/State.h"
+#include "spaces/TransitionInfo.h"
+
+#include <string>
+
+class GraphicSprite;
+class Sprite;
+
+// Fades the screen and the music out, drops every space beneath it, holds on a loading picture,
+// places the target beneath itself, fades back in and removes itself.
+class Transition : public State
+{
+public:
+  explicit Transition(const TransitionInfo& info);
+
+  void Load() override;
+  bool Update() override;
+
+  float fadeTime;
+  float holdTime;
+  StateType target;
+  std::string targetLevel;
+  float savedVolume = 1.0f;
+  float elapsed = 0.0f;
+  int phase = 0;
+  GraphicSprite* cover = nullptr;
+  Transform coverTransform;
+  Sprite* loadingSprite = nullptr;
+  bool targetMade = false;
+
+private:
+  // How far the current fade has gone, 0 to 1; a fade time of 0 jumps straight to the end.
+  float FadeProgress() const;
+  void SetCoverAlpha(float alpha);
+};
