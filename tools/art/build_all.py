@@ -11,15 +11,40 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
+import artlib as A  # noqa: E402
+import contact  # noqa: E402
+import effects  # noqa: E402
+import general  # noqa: E402
+import objects  # noqa: E402
 import tileset  # noqa: E402
 
+VIS = "Resources/Visual/"
 
-def out(rel):
-    return os.path.join(ROOT, rel)
+# (path under Resources/Visual, maker) in contact-sheet order
+PICTURES = [
+    ("General/PLAYER BOAT.png", objects.player_boat),
+    ("Environment/WoodBox2.png", lambda: objects.wood_box(2)),
+    ("Environment/WoodBox3.png", lambda: objects.wood_box(3)),
+    ("Environment/WoodBox4.png", lambda: objects.wood_box(4)),
+    ("Environment/buoy.png", objects.buoy),
+    ("VFX/Particle/water.png", effects.water_particle),
+    ("VFX/Particle/fire.png", effects.fire_particle),
+    ("General/loading.png", general.loading),
+]
 
 
 def main():
-    tileset.build(out("Resources/Visual/Environment/tileset.png"))
+    made = []
+    tile_path = os.path.join(ROOT, VIS, "Environment/tileset.png")
+    tileset.build(tile_path)
+    for rel, maker in PICTURES:
+        path = os.path.join(ROOT, VIS, rel)
+        A.save(maker(), path)
+        made.append((rel, path))
+        print("wrote", VIS + rel)
+    contact.sheet([(rel, p) for rel, p in made] + [("Environment/tileset.png", tile_path)],
+                  os.path.join(HERE, "contact_sheet.png"))
+    print("wrote tools/art/contact_sheet.png")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,284 @@
+"""Gameplay objects: boats, crates, buoy, mine, turret, health kit, shield.
+
+Each picture is centred on the object's pivot (the picture's centre is the
+transform's position), so margins for outline and shadow are kept equal on
+opposite sides.
+"""
+import math
+
+import numpy as np
+
+import artlib as A
+
+WHITE_HULL = (0.93, 0.95, 0.96)
+TEAL = (0.05, 0.60, 0.62)
+TEAL_DARK = (0.03, 0.38, 0.42)
+GLASS = (0.10, 0.20, 0.30)
+STEEL = (0.30, 0.33, 0.37)
+STEEL_DARK = (0.19, 0.21, 0.24)
+RUST = (0.62, 0.22, 0.14)
+RUST_DARK = (0.42, 0.14, 0.09)
+WOOD = (0.64, 0.44, 0.24)
+WOOD_DARK = (0.34, 0.21, 0.11)
+BRASS = (0.86, 0.68, 0.30)
+
+
+def hull_points(length, beam, bow_start, stern_round=0.0, samples=40):
+    """Outline of a hull centred on (0, 0), bow towards +x. Half-beam stays full
+    back to the stern and narrows to a point over the last `bow_start`
+    fraction of the length."""
+    half_l, half_b = length / 2, beam / 2
+    x_taper = half_l - bow_start * length
+    top = []
+    for i in range(samples + 1):
+        x = -half_l + (half_l * 2) * i / samples
+        if x <= x_taper:
+            w = half_b
+            if stern_round and x < -half_l + stern_round:
+                t = (x + half_l) / stern_round
+                w = half_b * (0.82 + 0.18 * math.sqrt(max(0.0, 1 - (1 - t) ** 2)))
+        else:
+            t = (x - x_taper) / (half_l - x_taper)
+            w = half_b * (1 - t ** 1.9) ** 0.75
+        top.append((x, -w))
+    bottom = [(x, -y) for (x, y) in reversed(top)]
+    return top + bottom[1:-1]
+
+
+def centred_grid(w, h):
+    return A.grid(w, h, w / 2, h / 2)
+
+
+# --------------------------------------------------------------- player boat
+
+def player_boat():
+    """2.6 x 1.1 units of hull in a 3 x 1.5 unit picture (192 x 96)."""
+    W, H = 192, 96
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    hull = A.sd_polygon(X, Y, hull_points(160, 64, 0.36, stern_round=10)) - 3.0
+    A.outline_and_shadow(cv, hull, 2.5, (3, 4), 2.5)
+    shade = A.sheen(X, Y, -80, -35, 80, 35, 0.06, -0.10)
+    cv.paint(A.coverage(hull), A.lit(A.brighten(WHITE_HULL, shade), hull, 5.0, amount=1.0))
+    # teal gunwale stripe and the inner deck
+    stripe = A.subtract(hull + 4.0, hull + 9.0)
+    cv.paint(A.coverage(stripe), A.lit(TEAL, stripe, 1.5, amount=0.7))
+    deck = hull + 9.0
+    planks = 0.5 + 0.5 * np.cos(Y * math.pi / 4.0)
+    deck_col = A.mix(A.rgb((0.80, 0.84, 0.86)), A.rgb((0.72, 0.77, 0.80)), planks * 0.5)
+    cv.paint(A.coverage(deck), A.lit(A.brighten(deck_col, shade), deck, 3.0, amount=-0.8))
+    # bow deck hatch and cleats
+    hatch = A.sd_box(X, Y, 46, 0, 9, 8, 2.5)
+    cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
+    cv.paint(A.coverage(hatch), A.lit((0.86, 0.90, 0.92), hatch, 2.0))
+    for (cx, cy) in ((66, 0), (-66, -20), (-66, 20)):
+        cleat = A.sd_capsule(X, Y, cx, cy - 3 if cy == 0 else cy, cx, cy + 3 if cy == 0 else cy, 1.6)
+        if cy:
+            cleat = A.sd_capsule(X, Y, cx - 3, cy, cx + 3, cy, 1.6)
+        cv.paint(A.coverage(cleat - 1), A.OUTLINE)
+        cv.paint(A.coverage(cleat), A.lit((0.70, 0.73, 0.76), cleat, 1.2))
+    # outboard engine at the stern
+    motor = A.sd_box(X, Y, -78, 0, 8, 11, 3)
+    cv.paint(A.coverage(motor - 2.5), A.OUTLINE)
+    cv.paint(A.coverage(motor), A.lit((0.22, 0.25, 0.28), motor, 3.0, amount=1.0))
+    cap = A.sd_box(X, Y, -78, 0, 4, 7, 2)
+    cv.paint(A.coverage(cap), A.lit(TEAL, cap, 2.0))
+    # cabin: teal roof over a white base, dark windscreen facing the bow
+    cabin_base = A.sd_box(X, Y, -16, 0, 30, 22, 7)
+    cv.paint(A.blur(A.shift(A.coverage(cabin_base), 3, 4), 2.0) * 0.35, A.SHADOW)
+    cv.paint(A.coverage(cabin_base - 2.0), A.OUTLINE)
+    cv.paint(A.coverage(cabin_base), A.lit((0.90, 0.93, 0.95), cabin_base, 3.0))
+    screen = A.intersect(A.sd_box(X, Y, 8, 0, 7, 19, 5), cabin_base + 1.5)
+    glare = A.smoothstep(2, -2, np.abs(X - Y * 0.4 - 6) - 1.5)
+    cv.paint(A.coverage(screen), A.mix(A.rgb(GLASS), A.rgb((0.55, 0.75, 0.85)), glare * 0.6))
+    roof = A.sd_box(X, Y, -22, 0, 20, 18, 6)
+    cv.paint(A.coverage(roof - 1.5), A.OUTLINE)
+    roof_col = A.brighten(TEAL, A.sheen(X, Y, -42, -18, -2, 18, 0.10, -0.08))
+    cv.paint(A.coverage(roof), A.lit(roof_col, roof, 4.0, amount=1.0))
+    light = A.sd_circle(X, Y, -30, 0, 3.2)
+    cv.paint(A.coverage(light - 1), A.OUTLINE)
+    cv.paint(A.coverage(light), A.lit((0.95, 0.85, 0.35), light, 1.5))
+    return cv.image()
+
+
+# ---------------------------------------------------------------- enemy boat
+
+def enemy_boat():
+    """A gunboat: about 3.05 x 1.3 units of hull in a 3.5 x 1.75 unit picture."""
+    W, H = 224, 112
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    pts = [(-98, -36), (30, -42), (70, -30), (98, 0), (70, 30), (30, 42), (-98, 36)]
+    hull = A.sd_polygon(X, Y, pts) - 2.0
+    A.outline_and_shadow(cv, hull, 3.0, (3, 4), 2.5)
+    shade = A.sheen(X, Y, -98, -42, 98, 42, 0.06, -0.08)
+    cv.paint(A.coverage(hull), A.lit(A.brighten(RUST, shade), hull, 5.0, amount=1.0))
+    streaks = A.value_noise(W, H, 4, 6) * A.smoothstep(-8, -2, hull)
+    cv.paint(np.clip(streaks, 0, 1) * 0.35 * A.coverage(hull), RUST_DARK)
+    deck = hull + 8.0
+    plates = (np.abs(np.mod(X + 6, 24) - 12) < 0.7) | (np.abs(Y) < 0.7)
+    deck_col = A.mix(A.rgb(STEEL), A.rgb(STEEL_DARK), plates.astype(float) * 0.8)
+    deck_col = A.mix(deck_col, A.rgb((0.40, 0.28, 0.22)), np.clip(A.value_noise(W, H, 9, 10), 0, 1) * 0.35)
+    cv.paint(A.coverage(deck), A.lit(A.brighten(deck_col, shade), deck, 2.0, amount=-0.8))
+    rivets = np.full(X.shape, 1e3)
+    for x in range(-88, 60, 12):
+        for side in (-1, 1):
+            rivets = np.minimum(rivets, A.sd_circle(X, Y, x, side * 33.5, 1.2))
+    cv.paint(A.coverage(rivets), (0.30, 0.10, 0.07))
+    # warning chevrons on the bow
+    chev = A.intersect(np.abs(np.mod(X - np.abs(Y) * 0.8, 14) - 7) - 3, A.intersect(deck, -(X - 58)))
+    cv.paint(A.coverage(chev) * 0.85, (0.92, 0.74, 0.18))
+    # bridge block with dark slit windows
+    bridge = A.sd_box(X, Y, -30, 0, 30, 24, 4)
+    cv.paint(A.blur(A.shift(A.coverage(bridge), 4, 5), 2.0) * 0.4, A.SHADOW)
+    cv.paint(A.coverage(bridge - 2.5), A.OUTLINE)
+    cv.paint(A.coverage(bridge), A.lit(STEEL_DARK, bridge, 4.0, amount=1.0))
+    roof = A.sd_box(X, Y, -34, 0, 22, 17, 3)
+    cv.paint(A.coverage(roof), A.lit((0.34, 0.37, 0.41), roof, 2.5, amount=0.9))
+    slit = A.sd_box(X, Y, -3, 0, 2.5, 18, 1.2)
+    cv.paint(A.coverage(slit), (0.95, 0.35, 0.15))
+    stripe = A.sd_box(X, Y, -34, 0, 22, 3, 0)
+    cv.paint(A.coverage(A.intersect(stripe, roof)), A.lit(RUST, A.intersect(stripe, roof), 1.0))
+    for (cx, cy) in ((-48, -10), (-48, 10)):
+        vent = A.sd_circle(X, Y, cx, cy, 4)
+        cv.paint(A.coverage(vent - 1.5), A.OUTLINE)
+        cv.paint(A.coverage(vent), A.lit((0.22, 0.24, 0.27), vent, 2.0, amount=-0.9))
+    # twin exhausts and the stern
+    for cy in (-18, 18):
+        ex = A.sd_box(X, Y, -88, cy, 5, 5, 1.5)
+        cv.paint(A.coverage(ex - 1.5), A.OUTLINE)
+        cv.paint(A.coverage(ex), A.lit((0.18, 0.19, 0.21), ex, 2.0))
+    # bow gun
+    gun_base = A.sd_circle(X, Y, 40, 0, 10)
+    cv.paint(A.coverage(gun_base - 2.5), A.OUTLINE)
+    cv.paint(A.coverage(gun_base), A.lit(STEEL, gun_base, 3.0))
+    barrel = A.sd_box(X, Y, 58, 0, 14, 2.8, 1.2)
+    cv.paint(A.coverage(barrel - 2), A.OUTLINE)
+    cv.paint(A.coverage(barrel), A.lit((0.20, 0.22, 0.25), barrel, 1.5))
+    return cv.image()
+
+
+# ------------------------------------------------------------------- crates
+
+def wood_box(stage):
+    """Breakable wall, 1.75 units of crate in a 2 x 2 unit picture (128 px).
+    Stage 2 is scuffed, 3 cracked and missing a board end, 4 smashed."""
+    W = H = 128
+    X, Y = centred_grid(W, H)
+    rng = np.random.default_rng(100 + stage)
+    cv = A.Canvas(W, H)
+    body = A.sd_box(X, Y, 0, 0, 56, 56, 3)
+    holes = np.full(X.shape, 1e3)
+    if stage >= 3:
+        holes = np.minimum(holes, A.sd_polygon(X, Y, [(20, -56), (50, -60), (48, -30), (34, -38), (28, -48)]))
+    if stage >= 4:
+        pit = A.sd_polygon(X, Y, [(-46, 8), (-20, -6), (-4, 12), (-14, 30), (-36, 34), (-42, 22)])
+        holes = np.minimum(holes, A.sd_polygon(X, Y, [(62, 26), (36, 30), (30, 50), (40, 62)]))
+    body = A.subtract(body, holes)
+    A.outline_and_shadow(cv, body, 2.5, (3, 4), 1.8)
+    # boards laid horizontally, each with its own tone and grain
+    board = 14.0
+    idx = np.floor((Y + 56) / board).astype(int)
+    tones = rng.uniform(-1, 1, 16)[np.clip(idx, 0, 15)]
+    grain = A.value_noise(W, H, 7, 3) * 0.5 + 0.5 * np.sin(X * 0.35 + A.value_noise(W, H, 8, 20) * 5)
+    base = A.rgb(WOOD) * (1 + 0.10 * tones[..., None] + 0.07 * grain[..., None])
+    gap = np.abs(np.mod(Y + 56, board) - board / 2)
+    seam = A.smoothstep(board / 2 - 1.6, board / 2 - 0.4, gap)
+    base = A.mix(base, A.rgb(WOOD_DARK) * 0.8, seam)
+    if stage >= 3:
+        scorch = np.clip(A.value_noise(W, H, 30 + stage, 14) * 1.6 - (0.9 if stage == 3 else 0.2), 0, 1)
+        base = A.mix(base, A.rgb((0.16, 0.10, 0.06)), scorch * 0.8)
+    board_h = 1 - seam
+    cv.paint(A.coverage(body), A.lit(base, body, 3.0, amount=0.9, extra_height=board_h * 0.6))
+    if stage >= 4:
+        # a smashed-in hole: broken board ends around a dark hollow
+        cv.paint(A.coverage(pit - 2.0), A.OUTLINE)
+        depth = A.smoothstep(0, 8, -pit)
+        cv.paint(A.coverage(pit), A.mix(A.rgb((0.20, 0.12, 0.07)), A.rgb((0.06, 0.04, 0.03)), depth))
+    # frame: border and diagonal brace, broken in the later stages
+    inner = A.sd_box(X, Y, 0, 0, 45, 45, 1)
+    frame = A.subtract(A.sd_box(X, Y, 0, 0, 56, 56, 3), inner)
+    brace = A.intersect(A.sd_capsule(X, Y, -48, 48, 48, -48, 6.5), inner + 2)
+    if stage == 2:
+        brace2 = A.intersect(A.sd_capsule(X, Y, -48, -48, 48, 48, 6.5), inner + 2)
+        brace = A.union(brace, brace2)
+    frame = A.union(frame, brace)
+    frame = A.subtract(frame, holes - 1.5)
+    if stage >= 4:
+        frame = A.subtract(frame, pit - 1.5)
+    if stage >= 3:
+        frame = A.subtract(frame, A.sd_box(X, Y, -30, 56, 7, 12, 0, 0.3))
+    if stage >= 4:
+        frame = A.subtract(frame, A.sd_box(X, Y, 8, -8, 12, 5, 0, 0.7))
+        frame = A.subtract(frame, A.sd_box(X, Y, -56, -28, 12, 6, 0, -0.5))
+    cv.paint(A.coverage(frame - 1.8), A.OUTLINE)
+    frame_col = A.rgb((0.55, 0.36, 0.18)) * (1 + 0.06 * grain[..., None])
+    if stage >= 3:
+        frame_col = A.mix(frame_col, A.rgb((0.18, 0.11, 0.06)), scorch * 0.7)
+    cv.paint(A.coverage(frame), A.lit(frame_col, frame, 2.5, amount=1.0))
+    # nails at the frame corners
+    for (cx, cy) in ((-50, -50), (50, -50), (-50, 50), (50, 50), (0, 0)):
+        if stage >= 4 and (cx, cy) in ((50, 50), (0, 0)):
+            continue
+        n = A.sd_circle(X, Y, cx, cy, 2.2)
+        cv.paint(A.coverage(n - 0.8), A.OUTLINE)
+        cv.paint(A.coverage(n), A.lit((0.62, 0.64, 0.66), n, 1.0))
+    # cracks and splinters
+    cracks = np.full(X.shape, 1e3)
+    paths = []
+    if stage >= 2:
+        paths.append([(-40, -20), (-30, -18), (-24, -24)])
+    if stage >= 3:
+        paths += [(p) for p in ([(-10, 30), (4, 24), (14, 30), (28, 26)],
+                                [(20, -30), (10, -20), (12, -8)],
+                                [(-52, 40), (-40, 36), (-34, 42)])]
+    if stage >= 4:
+        paths += [[(-20, -6), (-6, -28), (4, -36)], [(-4, 12), (16, 8), (30, 14), (44, 4)],
+                  [(30, 50), (16, 44), (4, 52)], [(-36, 34), (-40, 50)]]
+    for pts in paths:
+        for a, b in zip(pts, pts[1:]):
+            cracks = np.minimum(cracks, A.sd_segment(X, Y, *a, *b) - 0.7)
+    cracks = A.intersect(cracks, body + 1)
+    cv.paint(A.coverage(cracks) * 0.9, (0.12, 0.07, 0.04))
+    splinters = np.full(X.shape, 1e3)
+    if stage >= 3:
+        for _ in range(5 if stage == 3 else 9):
+            cx, cy = rng.uniform(-56, 56), rng.uniform(-56, 56)
+            ang = rng.uniform(0, math.pi)
+            ln = rng.uniform(3, 7)
+            seg = A.sd_capsule(X, Y, cx, cy, cx + ln * math.cos(ang), cy + ln * math.sin(ang), 1.0)
+            splinters = np.minimum(splinters, seg)
+        splinters = A.intersect(splinters, body + 0.5)
+        cv.paint(A.coverage(splinters), A.lit((0.80, 0.62, 0.38), splinters, 1.0))
+    return cv.image()
+
+
+# --------------------------------------------------------------------- buoy
+
+def buoy():
+    """Red and white marker buoy, about 0.95 units across in a 1.5 unit picture."""
+    W = H = 96
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    r = 30.0
+    body = A.sd_circle(X, Y, 0, 0, r)
+    cv.paint(np.exp(-((A.sd_circle(X, Y, 0, 0, r + 4)) / 3.0) ** 2) * 0.55, (0.95, 0.98, 1.0))
+    A.outline_and_shadow(cv, body, 2.5, (4, 5), 2.5)
+    ang = np.arctan2(Y, X)
+    quarters = (np.floor((ang + math.pi) / (math.pi / 2)).astype(int) % 2) == 0
+    base = np.where(quarters[..., None], A.rgb((0.86, 0.13, 0.11)), A.rgb((0.95, 0.95, 0.93)))
+    dome = np.sqrt(np.clip(1 - (X ** 2 + Y ** 2) / r ** 2, 0, 1))
+    cv.paint(A.coverage(body), A.lit(base, body, 4.0, amount=1.0, extra_height=dome * 5.0))
+    band = np.abs(A.sd_circle(X, Y, 0, 0, r - 6)) - 1.6
+    cv.paint(A.coverage(band) * 0.8, (0.22, 0.22, 0.25))
+    # mast top: a cage with a lamp
+    cage = A.sd_circle(X, Y, 0, 0, 11)
+    cv.paint(A.blur(A.shift(A.coverage(cage), 5, 6), 2.5) * 0.4, A.SHADOW)
+    cv.paint(A.coverage(cage - 2.0), A.OUTLINE)
+    cv.paint(A.coverage(cage), A.lit((0.30, 0.32, 0.36), cage, 3.0))
+    lamp = A.sd_circle(X, Y, 0, 0, 6)
+    cv.paint(np.exp(-(A.sd_circle(X, Y, 0, 0, 3) / 6.0) ** 2) * 0.5 * (1 - A.coverage(cage - 0.5)), (1.0, 0.9, 0.5))
+    cv.paint(A.coverage(lamp), A.lit((1.0, 0.80, 0.30), lamp, 2.5, amount=1.0))
+    spec = A.sd_circle(X, Y, -2, -2, 1.8)
+    cv.paint(A.coverage(spec), (1.0, 1.0, 0.92))
+    return cv.image()
