@@ -1,10 +1,46 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include "spaces/TilesetInfo.h"
 
-// A tile layer of a level, drawn by its space's renderer.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <json/json.h>
+#include <string>
+#include <vector>
+
+class Object;
+class ObjectManager;
+class TextureSheetSprite;
+
+// One tile layer of a level: a grid of tileset frames drawn with one shared sheet sprite, and a "Tile"
+// object that stands for the layer in the physics world.
 class TileMap
 {
 public:
+  // Reads "x", "y", "width", "height" and "data" of the layer. Entries of "data" that are not tile
+  // numbers, or that are missing, count as empty cells; the level file reader reports them beforehand.
+  TileMap(const Json::Value& layer, ObjectManager& objects, const TilesetInfo& tileset);
+  TileMap(const TileMap&) = delete;
+  TileMap& operator=(const TileMap&) = delete;
+
+  // Tile (r, c) is centred at (x + c·s, y − r·s, −8), s the tile size, mirrored as the editor says.
   void Draw(const glm::mat4& projection);
+  // The model matrix of the cell before the projection (the same one Draw uses).
+  glm::mat4 CellMatrix(int row, int column) const;
+  // False outside the grid.
+  bool IsSolid(int row, int column) const;
+
+  std::vector<std::vector<int>> rows;  // tile numbers without flip bits; 0 = empty, n = frame n − 1
+  std::vector<std::vector<std::uint32_t>> flips;  // the editor's flip bits of each cell
+  unsigned tilesetRows = 0;
+  unsigned tilesetColumns = 0;
+  unsigned tileCount = 0;
+  float tileSize = 0.0f;
+  std::string imagePath;
+  bool collides = false;
+  float x = 0.0f;
+  float y = 0.0f;
+  TextureSheetSprite* sprite = nullptr;  // null when the tileset image did not load: nothing is drawn
+  Object* tileObject = nullptr;
+  ObjectManager* objects = nullptr;
 };

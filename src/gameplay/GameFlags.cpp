@@ -1,0 +1,7 @@
+#include "gameplay/GameFlags.h"
+
+namespace GameFlags
+{
+bool dialoguePending = false;
+bool alternateSong = false;
+}

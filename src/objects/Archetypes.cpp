@@ -1,0 +1,290 @@
+#include "objects/Archetypes.h"
+
+#include "core/Error.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/SpriteRegistry.h"
+#include "graphics/TextureCache.h"
+#include "graphics/TextureSprite.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/JsonFile.h"
+#include "objects/Object.h"
+#include "objects/ObjectManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+const char* const ArchetypeFolder = "Resources/archetypes/";
+
+std::map<std::string, Json::Value>& ArchetypeMap()
+{
+  static std::map<std::string, Json::Value> archetypes;
+  return archetypes;
+}
+
+bool IsObjectKey(const std::string& key)
+{
+  return key == "Name" || key == "Sprite" || key == "Transform";
+}
+
+void ReportFile(const std::string& path, const std::string& fault)
+{
+  std::cout << "Archetype file " << path << ": " << fault << std::endl;
+}
+
+// Builds the one component once, so that a fault in its values is found at load time, not in play.
+std::string TryReader(const std::string& key, const Json::Value& value)
+{
+  try
+  {
+    delete ComponentRegistry::GetReader(key)(value);
+    return "";
+  }
+  catch (const std::out_of_range&)
+  {
+    return "\"" + key + "\" is not a known component";
+  }
+  catch (const Json::Exception& error)
+  {
+    return "the values of the component \"" + key + "\" have the wrong type (" + error.what() + ")";
+  }
+  catch (const Error& error)
+  {
+    std::cout << error;
+    return "the component \"" + key + "\" could not be built";
+  }
+}
+
+void LoadArchetypeFile(const std::string& path)
+{
+  Json::Value root;
+  if (!ReadJsonFile(path, root))
+    return;
+  if (!root.isObject() || root.empty())
+  {
+    ReportFile(path, "the root must be a JSON object holding the archetype under its name; the file is skipped");
+    return;
+  }
+  const std::string name = root.getMemberNames().front();
+  std::cout << "Making new archetype object named: " << name << std::endl;
+  Json::Value& body = root[name];
+  if (!body.isObject())
+  {
+    ReportFile(path, "the archetype \"" + name + "\" must be a JSON object of components; the file is skipped");
+    return;
+  }
+  const std::string shapeFault = FindDescriptionFault(body);
+  if (!shapeFault.empty())
+  {
+    ReportFile(path, shapeFault + "; the file is skipped");
+    return;
+  }
+  std::string key;
+  for (std::string fault = FindComponentFault(body, key); !fault.empty(); fault = FindComponentFault(body, key))
+  {
+    ReportFile(path, fault + "; it is left out of \"" + name + "\"");
+    body.removeMember(key);
+  }
+
+  const std::vector<std::string> keys = body.getMemberNames();
+  for (const std::string& current : keys)
+  {
+    std::cout << "Adding component: " << current << " to archetype object: " << name << std::endl;
+    try
+    {
+      CheckDependencies(body);
+      ValidateComponents(body);
+    }
+    catch (const DependencyError& error)
+    {
+      std::cout << "Component: " << current << " missing dependency: " << error.Missing() << std::endl;
+      body.removeMember(current);
+    }
+  }
+  ArchetypeMap().emplace(name, root);
+}
+
+// A "Transform" number may be absent (it reads as 0) but not of another type.
+bool NumberOrAbsent(const Json::Value& holder, const char* key)
+{
+  return !holder.isMember(key) || holder[key].isNumeric();
+}
+}
+
+void LoadArchetypes()
+{
+  LoadArchetypes(ArchetypeFolder);
+}
+
+void LoadArchetypes(const std::string& folder)
+{
+  std::error_code fault;
+  std::filesystem::directory_iterator entry(folder, fault);
+  if (fault)
+  {
+    std::cout << "Could not list the archetype folder " << folder << ": " << fault.message() << std::endl;
+    return;
+  }
+  std::vector<std::string> names;
+  for (; entry != std::filesystem::directory_iterator(); entry.increment(fault))
+  {
+    if (fault)
+      break;
+    names.push_back(entry->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names)
+    if (name.find(".archetype") != std::string::npos)
+      LoadArchetypeFile(folder + name);
+}
+
+void ClearArchetypes()
+{
+  ArchetypeMap().clear();
+}
+
+const std::map<std::string, Json::Value>& Archetypes()
+{
+  return ArchetypeMap();
+}
+
+std::string FindDescriptionFault(const Json::Value& body)
+{
+  if (!body.isObject())
+    return "the description is not a JSON object";
+  if (body.isMember("Name") && !body["Name"].isString())
+    return "\"Name\" must be a string";
+  if (body.isMember("Sprite") && !(body["Sprite"].isObject() && body["Sprite"]["texture"].isString()))
+    return "\"Sprite\" must be an object with a \"texture\" string";
+  if (body.isMember("Transform"))
+  {
+    const Json::Value& transform = body["Transform"];
+    if (!transform.isObject())
+      return "\"Transform\" must be an object";
+    for (const char* key : {"scaleX", "scaleY", "x", "y", "z"})
+      if (!NumberOrAbsent(transform, key))
+        return std::string("the \"Transform\" value \"") + key + "\" must be a number";
+  }
+  return "";
+}
+
+std::string FindComponentFault(const Json::Value& body, std::string& key)
+{
+  for (const std::string& name : body.getMemberNames())
+  {
+    if (IsObjectKey(name))
+      continue;
+    const std::string fault = TryReader(name, body[name]);
+    if (!fault.empty())
+    {
+      key = name;
+      return fault;
+    }
+  }
+  return "";
+}
+
+Object* MakeObject(ObjectManager& manager, const std::string& archetypeName)
+{
+  std::cout << "Making object from archetype: " << archetypeName << std::endl;
+  auto found = ArchetypeMap().find(archetypeName);
+  if (found != ArchetypeMap().end())
+  {
+    const Json::Value& root = found->second;
+    const std::string first = root.getMemberNames().front();
+    try
+    {
+      return CreateObjectFromJson(manager, root[first], first);
+    }
+    catch (const std::out_of_range&)
+    {
+    }
+  }
+  std::cout << "Error - archetype: " << archetypeName << "not found" << std::endl;
+  return nullptr;
+}
+
+Object* MakeObject(ObjectManager& manager, float x, float y, float z, const std::string& archetypeName)
+{
+  Object* object = MakeObject(manager, archetypeName);
+  if (object)
+    PlaceObject(*object, x, y, z);
+  return object;
+}
+
+void PlaceObject(Object& object, float x, float y, float z)
+{
+  Transform& transform = object.transform;
+  transform.position = glm::vec3(x, y, z);
+  // Written straight into the cached matrix too, so an object that is never rebuilt still draws in place.
+  transform.matrix[3][0] = x;
+  transform.matrix[3][1] = y;
+  transform.matrix[3][2] = z;
+  transform.changed = true;
+  transform.MarkChildrenDirty();
+}
+
+Object* CreateObjectFromJson(ObjectManager& manager, const Json::Value& body, const std::string& name)
+{
+  Object* object = manager.AddObject(name);
+  try
+  {
+    for (const std::string& key : body.getMemberNames())
+    {
+      if (key == "Name")
+        continue;
+      if (key == "Sprite")
+      {
+        // A texture that does not load has been reported by the cache; the object then goes without a sprite.
+        if (Texture* texture = GetTexture(body[key]["texture"].asString()))
+          object->sprite = CreateTextureSprite(ShaderPool::textureShader, texture);
+      }
+      else if (key == "Transform")
+      {
+        const Json::Value& transform = body[key];
+        object->transform.scale = glm::vec3(transform["scaleX"].asFloat(), transform["scaleY"].asFloat(), 0.0f);
+        object->transform.changed = true;
+        object->transform.matrixValid = false;
+        object->transform.MarkChildrenDirty();
+      }
+      else
+      {
+        object->AddComponent(ComponentRegistry::GetReader(key)(body[key]));
+      }
+    }
+    object->Initialize();
+  }
+  catch (...)
+  {
+    manager.Destroy(object);
+    throw;
+  }
+  return object;
+}
+
+void CheckDependencies(const Json::Value& body)
+{
+  if (!body.isObject())
+    return;
+  for (const std::string& key : body.getMemberNames())
+  {
+    if (IsObjectKey(key))
+      continue;
+    for (const std::string& dependency : ComponentRegistry::GetDependencies(key))
+      if (!body.isMember(dependency))
+        throw DependencyError(dependency);
+  }
+}
+
+void ValidateComponents(const Json::Value& body)
+{
+  if (!body.isObject())
+    return;
+  for (const std::string& key : body.getMemberNames())
+    if (!IsObjectKey(key))
+      delete ComponentRegistry::GetReader(key)(body[key]);
+}

@@ -1,0 +1,47 @@
+#include "objects/JsonFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+bool ReadTextFile(const std::string& path, std::string& text)
+{
+  std::ifstream stream(path);
+  if (!stream)
+    return false;
+  text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  // Old content tools padded files with 0xFF bytes; everything from the first one is ignored.
+  const std::size_t end = text.find('\xFF');
+  if (end != std::string::npos)
+    text.resize(end);
+  return true;
+}
+
+bool ReadJsonFile(const std::string& path, Json::Value& root)
+{
+  std::string text;
+  if (!ReadTextFile(path, text))
+  {
+    std::cout << "Could not open the file: " << path << std::endl;
+    return false;
+  }
+  Json::Reader reader;
+  bool parsed = false;
+  std::string messages;
+  try
+  {
+    parsed = reader.parse(text, root);
+    messages = reader.getFormattedErrorMessages();
+  }
+  catch (const Json::Exception& error)
+  {
+    // The reader throws instead of reporting when arrays or objects nest too deeply.
+    messages = std::string("* ") + error.what() + "\n";
+  }
+  if (parsed)
+    return true;
+  root = Json::Value();
+  std::cout << "parsing failed" << messages;
+  std::cout << "in the file: " << path << std::endl;
+  return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "spaces/State.h"
+#include "spaces/StateType.h"
+
+#include <json/json.h>
+#include <string>
+
+class LevelFile;
+
+// Plays one level file: its tile layers become tile maps, its "Archetypes" layer and inline "Objects"
+// become objects; each frame it handles the pause key, two debug shortcuts and the water's uniforms.
+class Level : public State
+{
+public:
+  // The first level: opening it queues the opening dialogue and resets the song choice.
+  static constexpr const char* FirstLevelPath = "Resources/levels/Level1.lvl";
+  static constexpr float PauseMenuCameraHeight = 30.0f;
+
+  explicit Level(std::string levelPath);
+
+  void Load() override;
+  bool Update() override;
+  void Unload() override;
+
+  std::string levelPath;
+  bool cheatTransitionStarted = false;
+
+private:
+  void CreateInlineObjects(const Json::Value& descriptions, const LevelFile& file);
+  void PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileScale);
+  void OpenPauseMenu();
+  void StartCheatTransition(StateType target);
+  void FeedWater();
+};
