@@ -4,20 +4,36 @@
 
 class Collider;
 class ObjectManager;
+class Object;
+class TileMap;
 
-// The per-object-manager collision pass.
+// The per-object-manager collision pass: tile tests against the space's solid tile maps, then a plain
+// O(n²) sweep over the registered colliders, pruned by the `changed` flags, the motion types and the
+// Ignore cells of the first collision table.
 class CollisionManager
 {
 public:
   explicit CollisionManager(ObjectManager* objects) : objects(objects) {}
 
+  // Appends without a duplicate check; registration order is the order of the pass.
   void Register(Collider* collider);
+  // Removes the first equal entry, keeping the order of the rest.
   void Unregister(Collider* collider);
+  // Removes every equal entry.
+  void UnregisterAll(Collider* collider);
+  // The collision pass; run once per frame by the object manager after the component updates.
   void Update();
 
   const std::vector<Collider*>& Colliders() const { return colliders; }
 
 private:
+  void ClearResults();
+  void TestTileMaps(Collider* collider);
+  void TestPair(Collider* a, Collider* b);
+  // Looks up the tile maps of the state that owns this manager; stays unset while there is none.
+  void FindTileMaps();
+
   std::vector<Collider*> colliders;
   ObjectManager* objects;
+  const std::vector<TileMap*>* tileMaps = nullptr;
 };

@@ -1,0 +1,83 @@
+#include "physics/TileCollision.h"
+
+#include "graphics/TileMap.h"
+#include "objects/Object.h"
+#include "physics/Collider.h"
+#include "physics/Displacement.h"
+#include "physics/Physics.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+struct Cell
+{
+  int row = 0;
+  int column = 0;
+  bool solid = false;
+};
+
+// Float to int only when it fits: points far off the grid (or NaN positions) are simply not solid.
+bool ToIndex(float value, int& index)
+{
+  const float truncated = std::trunc(value);
+  if (!(truncated >= static_cast<float>(std::numeric_limits<int>::min()) &&
+        truncated < static_cast<float>(std::numeric_limits<int>::max())))
+    return false;
+  index = static_cast<int>(truncated);
+  return true;
+}
+
+// The grid cell that holds a world point; rows grow downwards from the map's origin tile.
+Cell CellAt(const TileMap& map, float worldX, float worldY)
+{
+  const float s = map.tileSize;
+  Cell cell;
+  if (ToIndex((s / 2.0f + (worldX - map.x)) / s, cell.column) && ToIndex((s / 2.0f - (worldY - map.y)) / s, cell.row))
+    cell.solid = map.IsSolid(cell.row, cell.column);
+  return cell;
+}
+
+void Push(Collider& collider, const TileMap& map, const glm::vec2& point, const glm::vec2& axis, float offset)
+{
+  const float a = Sign(offset) * (map.tileSize / 2.0f - std::fabs(offset));
+  Physics* physics = PhysicsOf(collider.owner);
+  if (physics && physics->motionType == MotionType::Dynamic)
+  {
+    MoveObject(collider.owner, axis * a);
+    if (axis.x != 0.0f)
+      physics->velocity.x = -physics->velocity.x;
+    else
+      physics->velocity.y = -physics->velocity.y;
+  }
+  collider.contacts.push_back(Contact{map.tileObject, -axis * Sign(offset), point, a});
+}
+}
+
+bool CollideWithTiles(Collider& collider, const TileMap& map)
+{
+  const glm::vec3& position = collider.owner->transform.position;
+  for (const glm::vec2& point : collider.GetOutlinePoints())
+  {
+    const glm::vec2 w(position.x + point.x, position.y + point.y);
+    const Cell cell = CellAt(map, w.x, w.y);
+    if (!cell.solid)
+      continue;
+
+    const glm::vec2 centre(map.x + map.tileSize * static_cast<float>(cell.column),
+                           map.y - map.tileSize * static_cast<float>(cell.row));
+    const glm::vec2 o = w - centre;
+    // Prefer the axis of the larger offset, unless the neighbour one world unit that way is solid too.
+    bool horizontal = true;
+    if (!(std::fabs(o.x) > std::fabs(o.y) && !CellAt(map, w.x + Sign(o.x), w.y).solid))
+      horizontal = CellAt(map, w.x, w.y + Sign(o.y)).solid;
+    if (horizontal)
+      Push(collider, map, point, glm::vec2(1.0f, 0.0f), o.x);
+    else
+      Push(collider, map, point, glm::vec2(0.0f, 1.0f), o.y);
+    collider.collided = true;
+    return true;
+  }
+  return false;
+}
