@@ -8,6 +8,7 @@
 #include "graphics/RenderPool.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/TextureCache.h"
+#include "objects/Archetypes.h"
 #include "spaces/SpaceManager.h"
 
 #include <GL/glew.h>
@@ -30,6 +31,7 @@ void Game::StartUp()
   GraphicPool::Initialize();
   ShaderPool::Initialize();
   RenderPool::Initialize();
+  LoadArchetypes();
   SpaceManager::PushBack(FirstLevel, DefaultCameraHeight);
 }
 
