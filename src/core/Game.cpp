@@ -9,6 +9,7 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/TextureCache.h"
 #include "objects/Archetypes.h"
+#include "physics/CollisionTable.h"
 #include "spaces/SpaceManager.h"
 
 #include <GL/glew.h>
@@ -31,6 +32,7 @@ void Game::StartUp()
   GraphicPool::Initialize();
   ShaderPool::Initialize();
   RenderPool::Initialize();
+  LoadCollisionTables();
   LoadArchetypes();
   SpaceManager::PushBack(FirstLevel, DefaultCameraHeight);
 }
