@@ -41,7 +41,10 @@ std::string TryReader(const std::string& key, const Json::Value& value)
 {
   try
   {
-    delete ComponentRegistry::GetReader(key)(value);
+    Component* built = ComponentRegistry::GetReader(key)(value);
+    if (!built)
+      return "the component \"" + key + "\" could not be built from its values";
+    delete built;
     return "";
   }
   catch (const std::out_of_range&)
@@ -251,9 +254,10 @@ Object* CreateObjectFromJson(ObjectManager& manager, const Json::Value& body, co
         object->transform.matrixValid = false;
         object->transform.MarkChildrenDirty();
       }
-      else
+      else if (Component* component = ComponentRegistry::GetReader(key)(body[key]))
       {
-        object->AddComponent(ComponentRegistry::GetReader(key)(body[key]));
+        // A reader refuses values it can not use (and says so); the object then goes without it.
+        object->AddComponent(component);
       }
     }
     object->Initialize();
