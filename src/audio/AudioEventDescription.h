@@ -1,0 +1,26 @@
+#pragma once
+
+#include "audio/ParameterCurve.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// One sound file of an event; every layer of an event starts with the others and stays sample-aligned.
+struct AudioLayer
+{
+  std::string file;  // relative to the audio folder
+  bool loop = false;
+  float gain = 1.0f;
+  std::vector<ParameterCurve> curves;
+};
+
+// An event as a bank defines it: what plays, where it is mixed and how parameters shape it.
+struct AudioEventDescription
+{
+  std::string path;
+  std::string bus;
+  float fadeOut = 0.0f;  // seconds of decay for a stop that allows a fade
+  std::map<std::string, float> parameters;  // name -> initial value
+  std::vector<AudioLayer> layers;
+};

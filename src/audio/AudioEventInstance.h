@@ -1,0 +1,48 @@
+#pragma once
+
+#include "audio/AudioEventDescription.h"
+#include "audio/GainRamp.h"
+#include "audio/SoundData.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one playing copy of an event: its position, its parameter values, the gains its layers move
+// towards, and the decay of a fading stop. Lives inside the mixer; every call comes with the mixer's lock.
+class AudioEventInstance
+{
+public:
+  AudioEventInstance(AudioEventDescription description, std::vector<std::shared_ptr<const SoundData>> sounds,
+                     int sampleRate);
+
+  // From the first frame; a playing instance jumps back to the start.
+  void Start();
+  // Immediate cuts at once; otherwise the event decays over its fade-out time (a fade already running goes on).
+  void Stop(bool immediate);
+  void SetParameter(const std::string& name, float value);
+
+  bool Playing() const { return playing; }
+  const std::string& Bus() const { return description.bus; }
+
+  // Adds this event's next frames into out (interleaved stereo), scaled per frame by busGains.
+  void Mix(float* out, int frames, const float* busGains);
+
+private:
+  float LayerGain(const AudioLayer& layer) const;
+  void RetargetLayers();
+
+  AudioEventDescription description;
+  std::vector<std::shared_ptr<const SoundData>> sounds;  // one per layer
+  std::map<std::string, float> parameters;
+  std::vector<GainRamp> layerGains;
+  std::size_t oneShotFrames = 0;  // the longest non-looping layer
+  bool hasOneShotLayer = false;
+  std::size_t fadeFrames;
+  std::size_t position = 0;
+  std::size_t fadeElapsed = 0;
+  bool playing = false;
+  bool fading = false;
+};

@@ -1,0 +1,263 @@
+#include "audio/AudioSystem.h"
+
+#include "audio/AudioBank.h"
+#include "audio/AudioJson.h"
+#include "audio/AudioLog.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+const std::string AudioFolder = "Resources/audio/";
+const std::string BankListPath = AudioFolder + "AudioConfig.txt";
+const std::string NamedSoundsPath = AudioFolder + "LevelMusic.txt";
+
+// Volumes run from silence to the level the content was made at; anything else (NaN too) is pulled in.
+float LimitVolume(float volume)
+{
+  if (!(volume > 0.0f))
+    return 0.0f;
+  return volume < 1.0f ? volume : 1.0f;
+}
+
+std::string Quoted(const std::string& name)
+{
+  return "\"" + name + "\"";
+}
+}
+
+AudioSystem::AudioSystem() : mixer(AudioDevice::SampleRate)
+{
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+  {
+    AnnounceOff(std::string("no sound device could be opened (") + SDL_GetError() + ")");
+    return;
+  }
+  audioSubsystem = true;
+  std::string reason;
+  if (!device.Open(mixer, reason))
+  {
+    AnnounceOff("no sound device could be opened (" + reason + ")");
+    return;
+  }
+  on = true;
+}
+
+AudioSystem::~AudioSystem()
+{
+  device.Close();
+  if (audioSubsystem)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSystem::AnnounceOff(const std::string& why)
+{
+  std::cout << "Audio is off: " << why << "; the game runs without sound" << std::endl;
+}
+
+void AudioSystem::Queue(AudioMixer::Change change)
+{
+  pending.push_back(std::move(change));
+}
+
+void AudioSystem::LoadAudioConfig()
+{
+  if (!on)
+    return;
+  LoadBankList();
+  LoadNamedSounds();
+}
+
+void AudioSystem::LoadBankList()
+{
+  std::ifstream list(BankListPath);
+  if (!list)
+  {
+    ReportAudioError("cannot open bank list " + BankListPath);
+    return;
+  }
+  // Whole lines only: a last line that no newline ends is not a bank name.
+  std::string line;
+  while (std::getline(list, line) && !list.eof())
+  {
+    std::cout << "Loading Bank: " << AudioFolder << line << std::endl;
+    LoadBank(AudioFolder + line);
+  }
+}
+
+void AudioSystem::LoadNamedSounds()
+{
+  Json::Value root;
+  if (!ReadAudioJson(NamedSoundsPath, "named-sound file", root))
+    return;
+  if (!root.isObject())
+  {
+    ReportAudioError("malformed named-sound file " + NamedSoundsPath + ": the file is not a JSON object");
+    return;
+  }
+  for (const std::string& name : root.getMemberNames())
+  {
+    if (!root[name].isString())
+    {
+      ReportAudioError("malformed named-sound file " + NamedSoundsPath + ": the sound " + Quoted(name) +
+                       " has no event path string");
+      continue;
+    }
+    const std::string path = root[name].asString();
+    std::cout << "Assigning event: " << path << " to level name: " << name << std::endl;
+    namedSounds[name] = path;
+  }
+}
+
+void AudioSystem::LoadBank(const std::string& path)
+{
+  if (!on || banks.count(path) != 0)
+    return;
+  AudioBank bank;
+  if (!bank.Load(path))
+    return;
+  banks.insert(path);
+  for (const std::string& bus : bank.buses)
+    AddBus(bus);
+  for (AudioEventDescription& event : bank.events)
+  {
+    if (descriptions.count(event.path) != 0)
+    {
+      ReportAudioError("event " + Quoted(event.path) + " of bank " + path + " is defined by an earlier bank already");
+      continue;
+    }
+    AddBus(event.bus);
+    descriptions.emplace(event.path, std::move(event));
+  }
+}
+
+void AudioSystem::AddBus(const std::string& bus)
+{
+  if (!busVolumes.emplace(bus, 1.0f).second)
+    return;
+  Queue([bus](AudioMixer& target) { target.AddBus(bus); });
+}
+
+void AudioSystem::LoadEvent(const std::string& path)
+{
+  if (!on || events.count(path) != 0)
+    return;
+  auto found = descriptions.find(path);
+  if (found == descriptions.end())
+  {
+    ReportAudioError("unknown event " + Quoted(path));
+    return;
+  }
+  std::vector<std::shared_ptr<const SoundData>> layerSounds;
+  for (const AudioLayer& layer : found->second.layers)
+    layerSounds.push_back(sounds.Get(AudioFolder + layer.file));
+  events.insert(path);
+  Queue([path, description = found->second, layerSounds](AudioMixer& target) {
+    target.AddEvent(path, std::make_unique<AudioEventInstance>(description, layerSounds, target.SampleRate()));
+  });
+}
+
+void AudioSystem::PlayEvent(const std::string& path)
+{
+  if (!on)
+    return;
+  LoadEvent(path);
+  if (events.count(path) == 0)
+    return;
+  Queue([path](AudioMixer& target) { target.Event(path)->Start(); });
+}
+
+void AudioSystem::StopEvent(const std::string& path, bool immediate)
+{
+  if (!on || events.count(path) == 0)
+    return;
+  Queue([path, immediate](AudioMixer& target) { target.Event(path)->Stop(immediate); });
+}
+
+void AudioSystem::SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName)
+{
+  if (!on || events.count(eventPath) == 0)
+    return;
+  if (descriptions.at(eventPath).parameters.count(parameterName) == 0)
+  {
+    ReportAudioError("unknown parameter " + Quoted(parameterName) + " of event " + Quoted(eventPath));
+    return;
+  }
+  Queue([=](AudioMixer& target) { target.Event(eventPath)->SetParameter(parameterName, value); });
+}
+
+std::string AudioSystem::GetLevelMusic(const std::string& name)
+{
+  return namedSounds[name];
+}
+
+void AudioSystem::Update()
+{
+  if (on)
+    mixer.Apply(pending);
+}
+
+void AudioSystem::SetMasterVolume(float volume)
+{
+  if (!on)
+    return;
+  masterVolume = LimitVolume(volume);
+  Queue([level = masterVolume](AudioMixer& target) { target.SetMasterVolume(level); });
+}
+
+void AudioSystem::ToggleMasterPause()
+{
+  if (!on)
+    return;
+  masterPaused = !masterPaused;
+  Queue([paused = masterPaused](AudioMixer& target) { target.SetPaused(paused); });
+}
+
+float AudioSystem::GetBusVolume(const std::string& name) const
+{
+  if (!on)
+    return 1.0f;
+  auto found = busVolumes.find(name);
+  if (found == busVolumes.end())
+  {
+    ReportAudioError("unknown bus " + Quoted(name));
+    return 1.0f;
+  }
+  return found->second;
+}
+
+void AudioSystem::SetBusVolume(const std::string& name, float volume)
+{
+  if (!on)
+    return;
+  auto found = busVolumes.find(name);
+  if (found == busVolumes.end())
+  {
+    ReportAudioError("unknown bus " + Quoted(name));
+    return;
+  }
+  found->second = LimitVolume(volume);
+  Queue([name, level = found->second](AudioMixer& target) { target.SetBusVolume(name, level); });
+}
+
+void AudioSystem::HandleDeviceRemoved(const SDL_AudioDeviceEvent& event)
+{
+  if (!on || event.iscapture != 0 || event.which != device.Id())
+    return;
+  device.Close();
+  std::string reason;
+  if (device.Open(mixer, reason))
+  {
+    std::cout << "Audio device lost; the sound goes on through the default output device" << std::endl;
+    return;
+  }
+  on = false;
+  pending.clear();
+  AnnounceOff("the sound device was lost and no other could be opened (" + reason + ")");
+}
+
+bool AudioSystem::IsEventPlaying(const std::string& path)
+{
+  return on && mixer.IsPlaying(path);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "audio/AudioDevice.h"
+#include "audio/AudioEventDescription.h"
+#include "audio/AudioMixer.h"
+#include "audio/SoundCache.h"
+
+#include <SDL2/SDL.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// The game's sound: banks of events listed in "Resources/audio/AudioConfig.txt", one stored instance per
+// event path, buses, a master volume and pause, and the named sounds of "Resources/audio/LevelMusic.txt".
+// Changes made during a frame reach the sound device together at Update. Without a sound device every
+// call does nothing.
+class AudioSystem
+{
+public:
+  // Opens the sound device; when none opens, one line says so and the system stays off.
+  AudioSystem();
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  void LoadAudioConfig();
+  void LoadBank(const std::string& path);
+  // Creates the stored instance of an event of a loaded bank, decoding its sound files.
+  void LoadEvent(const std::string& path);
+
+  // Starts the stored instance of the event; a playing one starts again from the beginning.
+  void PlayEvent(const std::string& path);
+  // Immediate cuts; otherwise the event fades out over its bank's fade-out time.
+  void StopEvent(const std::string& path, bool immediate);
+  // Ignored for an event that was never played or loaded.
+  void SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName);
+  // The event path of a named sound; an unknown name gives "" and is entered with that empty value.
+  std::string GetLevelMusic(const std::string& name);
+
+  // Hands this frame's changes to the mixer.
+  void Update();
+
+  float GetMasterVolume() const { return masterVolume; }
+  void SetMasterVolume(float volume);
+  void ToggleMasterPause();
+  bool IsMasterPaused() const { return masterPaused; }
+  float GetBusVolume(const std::string& name) const;
+  void SetBusVolume(const std::string& name, float volume);
+
+  // An output device went away: play on through the default device, or go silent when none opens.
+  void HandleDeviceRemoved(const SDL_AudioDeviceEvent& event);
+
+  bool IsOn() const { return on; }
+  // Whether the mixer is sounding the event (changes count once Update has passed them on).
+  bool IsEventPlaying(const std::string& path);
+
+private:
+  void LoadBankList();
+  void LoadNamedSounds();
+  void AddBus(const std::string& bus);
+  void Queue(AudioMixer::Change change);
+  static void AnnounceOff(const std::string& why);
+
+  AudioMixer mixer;
+  AudioDevice device;
+  SoundCache sounds;
+  bool on = false;
+  bool audioSubsystem = false;  // this system holds a reference on SDL's audio
+  std::set<std::string> banks;
+  std::map<std::string, AudioEventDescription> descriptions;
+  std::set<std::string> events;  // paths with a stored instance
+  std::map<std::string, float> busVolumes;
+  float masterVolume = 1.0f;
+  bool masterPaused = false;
+  std::map<std::string, std::string> namedSounds;
+  std::vector<AudioMixer::Change> pending;
+};

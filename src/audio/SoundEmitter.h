@@ -1,0 +1,31 @@
+#pragma once
+
+#include "objects/Component.h"
+
+#include <json/json.h>
+#include <map>
+#include <string>
+
+// An object's sounds by short keys that designers choose, so game code plays "MachineGun" rather than an
+// event path. Sounds it started fade out when the object goes.
+class SoundEmitter : public Component
+{
+public:
+  struct Sound
+  {
+    std::string eventPath;
+    bool playing = false;
+  };
+
+  SoundEmitter() : Component("SoundEmitter") {}
+  ~SoundEmitter() override;
+  void Initialize() override;
+
+  // An unknown key is entered with an empty path, which plays nothing.
+  void Play(const std::string& key);
+
+  std::map<std::string, Sound> sounds;
+  std::string firstSound;
+};
+
+Component* ReadSoundEmitter(Json::Value value);
