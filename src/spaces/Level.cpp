@@ -1,5 +1,6 @@
 #include "spaces/Level.h"
 
+#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
@@ -153,7 +154,10 @@ bool Level::Update()
        (input->joysticks.size() >= 2 && input->JoystickButtonPressed(1, PauseButton))))
     OpenPauseMenu();
   if (input->KeyPressed(EscapeKey))
+  {
     OpenPauseMenu();
+    PauseMusic();
+  }
 
   if (!cheatTransitionStarted && input->KeyDown(LeftControlKey))
   {
@@ -172,6 +176,15 @@ void Level::OpenPauseMenu()
   // A pad button and Escape in one frame ask twice; one menu is enough.
   if (!StateFactory::StateExists(MenuPauseState))
     SpaceManager::PushBack(MenuPauseState, PauseMenuCameraHeight);
+}
+
+void Level::PauseMusic()
+{
+  AudioSystem* audio = EngineGlobals::audioSystem;
+  if (!audio)
+    return;
+  audio->SetEventParameter(1.0f, audio->GetLevelMusic("LevelOne"), "Pause");
+  audio->SetEventParameter(1.0f, "event:/Music/Level2BGM", "Pause");
 }
 
 void Level::StartCheatTransition(StateType target)
