@@ -2,6 +2,9 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/Game.h"
+#include "graphics/Sprite.h"
+#include "objects/Transform.h"
+#include "support/CaptureStdout.h"
 #include "spaces/Space.h"
 #include "support/RecordingState.h"
 
@@ -116,4 +119,40 @@ TEST_F(GameTest, WindowCloseEventEndsRun)
   SDL_PushEvent(&close);
   EXPECT_TRUE(game.RunFrame());
   EXPECT_TRUE(EngineGlobals::quit);
+}
+
+namespace
+{
+class FailingSprite : public Sprite
+{
+public:
+  void Draw(const glm::mat4&) override
+  {
+    ++draws;
+    Error error("FailingSprite", "Draw");
+    error.Add("drawing failed on purpose");
+    throw error;
+  }
+  int draws = 0;
+};
+}
+
+TEST_F(GameTest, RenderErrorIsPrintedAndTheNextFrameRuns)
+{
+  const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
+  FailingSprite sprite;
+  Transform transform;
+  SpaceManager::Find(id)->renderer.Add(&sprite, &transform);
+  states.log.clear();
+  {
+    CaptureStdout capture;
+    EXPECT_TRUE(game.RunFrame());
+    EXPECT_EQ(capture.Text(), "---- Error Log ----\nRuntime error in 'FailingSprite' at function 'Draw'\n"
+                              "drawing failed on purpose\n--- End of Log ---\n");
+  }
+  CaptureStdout capture;
+  EXPECT_TRUE(game.RunFrame());
+  EXPECT_EQ(sprite.draws, 2);
+  EXPECT_EQ(states.log, (std::vector<std::string>{"s2.update", "s2.update"}));
+  SpaceManager::Find(id)->renderer.sprites.clear();
 }
