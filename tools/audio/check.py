@@ -7,9 +7,10 @@ Prints, for every .ogg under DIR (default Resources/audio): rate, channels,
 length, peak and RMS in dBFS. For the loops the banks mark as looping it also
 measures the seam: the sample step from the last sample to the first compared
 with the largest step inside the loop, and the RMS of the last and first 10 ms.
-Exits non-zero when a file is not 44.1 kHz, peaks above -1 dBFS or below -6 dBFS,
-a loop's seam jumps more than the loop does anywhere else, or music layers of
-one song differ in length.
+Exits non-zero when a file is not 44.1 kHz, peaks above -1 dBFS or below -6 dBFS
+(for song layers: when all layers of the song together do), a loop's seam jumps
+more than the loop does anywhere else, or music layers of one song differ in
+length.
 """
 import argparse
 import json
@@ -72,6 +73,7 @@ def main():
     looping = looping_files(root)
     faults = []
     lengths = {}
+    mixes = {}
     total = 0
     for folder, _, names in sorted(os.walk(root)):
         for name in sorted(names):
@@ -88,7 +90,8 @@ def main():
                     f"{os.path.getsize(path) / 1024:7.1f} KiB  peak {peak:6.2f} dBFS  RMS {rms:6.2f} dBFS")
             if rate != 44100:
                 faults.append(f"{rel}: rate {rate}")
-            if peak > -1.0 or peak < -6.0:
+            layer_of_song = rel.startswith("music/level")
+            if peak > -1.0 or (peak < -6.0 and not layer_of_song):
                 faults.append(f"{rel}: peak {peak:.2f} dBFS")
             if rel in looping:
                 seam, p999, biggest, rms_end, rms_start = seam_report(x)
@@ -96,8 +99,10 @@ def main():
                          f" last/first 10 ms RMS {dbfs(rms_end):6.1f}/{dbfs(rms_start):6.1f} dBFS")
                 if seam > biggest:
                     faults.append(f"{rel}: seam step {seam:.4f} above every step inside")
-            if rel.startswith("music/level"):
-                lengths.setdefault(rel.split("_")[0], set()).add(x.shape[0])
+            if layer_of_song:
+                song = rel.split("_")[0]
+                lengths.setdefault(song, set()).add(x.shape[0])
+                mixes[song] = x if song not in mixes or mixes[song].shape != x.shape else mixes[song] + x
             print(line)
             if args.spectrograms:
                 os.makedirs(args.spectrograms, exist_ok=True)
@@ -105,8 +110,11 @@ def main():
     for song, sizes in lengths.items():
         if len(sizes) != 1:
             faults.append(f"{song}: layer lengths differ {sorted(sizes)}")
-        else:
-            print(f"{song}: every layer {sizes.pop()} samples")
+            continue
+        mix_peak = dbfs(np.max(np.abs(mixes[song])))
+        print(f"{song}: every layer {sizes.pop()} samples; all layers together peak {mix_peak:.2f} dBFS")
+        if mix_peak > -1.0 or mix_peak < -6.0:
+            faults.append(f"{song}: full mix peak {mix_peak:.2f} dBFS")
     print(f"total {total / 1024 / 1024:.2f} MiB")
     for fault in faults:
         print("FAULT:", fault)

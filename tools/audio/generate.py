@@ -16,14 +16,18 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ambience  # noqa: E402
 import banks  # noqa: E402
 import dialogue  # noqa: E402
 import music  # noqa: E402
 import sfx  # noqa: E402
-from dsp import (band_gain, normalize, remove_dc, spectral_shape, trim_tail,  # noqa: E402
-                 write_ogg)
+import stingers  # noqa: E402
+from dsp import (band_gain, db, normalize, read_audio, remove_dc, spectral_shape,  # noqa: E402
+                 trim_tail, write_ogg)
 
 PEAK_DB = -3.0
+# Vorbis can ring a little above the source's peak; past this we scale down and re-encode.
+OVERSHOOT_DB = 0.6
 
 
 def finish_one_shot(x):
@@ -34,6 +38,15 @@ def finish_loop(x):
     return normalize(spectral_shape(x, band_gain(low=18.0, order=1)), PEAK_DB)
 
 
+def encode(path, x):
+    """Encodes x, re-encoding it quieter when the decoded peak lands too far above the target."""
+    write_ogg(path, x)
+    decoded, _ = read_audio(path)
+    peak = 20 * np.log10(np.max(np.abs(decoded)) / np.max(np.abs(x)))
+    if peak > OVERSHOOT_DB:
+        write_ogg(path, x * db(-peak))
+
+
 def jobs():
     """(output path, builder) for every sound file the banks refer to."""
     for path, recipe in sfx.ONE_SHOTS.items():
@@ -42,8 +55,8 @@ def jobs():
         yield path, lambda r=recipe: {None: finish_loop(r())}
     for song in music.SONGS:
         yield song.prefix, lambda s=song: music.render_song(s, PEAK_DB)
-    yield music.AMBIENCE_PATH, lambda: {None: finish_loop(music.ambience())}
-    for path, recipe in music.STINGERS.items():
+    yield ambience.PATH, lambda: {None: finish_loop(ambience.ambience())}
+    for path, recipe in stingers.STINGERS.items():
         yield path, lambda r=recipe: {None: finish_one_shot(r())}
     for path, line in dialogue.LINES.items():
         yield path, lambda l=line: {None: finish_one_shot(dialogue.render(l))}
@@ -62,7 +75,7 @@ def main():
         rendered = build()
         for suffix, data in rendered.items():
             target = path if suffix is None else path + suffix
-            write_ogg(os.path.join(out, target), np.asarray(data))
+            encode(os.path.join(out, target), np.asarray(data))
             print(f"{target:34s} {data.shape[0] / 44100.0:6.2f} s  {time.time() - start:5.1f} s to build",
                   flush=True)
     banks.write_all(out)

@@ -218,8 +218,9 @@ def engine(rate, brightness, wash, spray, seed, wobble_depth):
     hiss = spectral_shape(white(n, seed + 7), band_gain(3000.0, 9000.0)) \
         * (0.7 + 0.3 * smooth_random(n, 6.0, seed + 8))
     norm = lambda s: s / np.std(s)
-    return (norm(body) + 0.6 * cam + 0.45 * norm(churn) + wash * norm(rush)
-            + spray * norm(hiss))
+    mix = norm(body) + 0.6 * cam + 0.45 * norm(churn) + wash * norm(rush) + spray * norm(hiss)
+    # Start the loop half a firing cycle in, so its seam sits between two pulses.
+    return np.roll(mix, -samples(0.5 / rate))
 
 
 def engine_idle():
