@@ -15,6 +15,7 @@ import artlib as A  # noqa: E402
 import contact  # noqa: E402
 import effects  # noqa: E402
 import general  # noqa: E402
+import hud  # noqa: E402
 import objects  # noqa: E402
 import tileset  # noqa: E402
 
@@ -30,6 +31,27 @@ PICTURES = [
     ("VFX/Particle/water.png", effects.water_particle),
     ("VFX/Particle/fire.png", effects.fire_particle),
     ("General/loading.png", general.loading),
+    ("Enemies/enemyBoat.png", objects.enemy_boat),
+    ("Enemies/turretBase.png", objects.turret_base),
+    ("Enemies/turretBarrel.png", objects.turret_barrel),
+    ("Enemies/mine.png", objects.mine),
+    ("Pickups/healthKit.png", objects.health_kit),
+    ("General/shield.png", objects.shield),
+    ("Environment/flag.png", objects.flag_sheet),
+    ("VFX/explosion.png", effects.explosion_sheet),
+    ("VFX/muzzleFlash.png", effects.muzzle_flash),
+    ("VFX/impact.png", effects.impact_spark),
+    ("VFX/Projectile/bullet.png", effects.bullet),
+    ("VFX/Projectile/railSlug.png", effects.rail_slug),
+    ("VFX/Projectile/enemyBullet.png", effects.enemy_bullet),
+    ("VFX/Projectile/flame.png", effects.flame_blob),
+    ("HUD/FullPip.png", hud.full_pip),
+    ("HUD/medpip.png", hud.med_pip),
+    ("HUD/smallpip.png", hud.small_pip),
+    ("HUD/Nothing.png", hud.nothing_pip),
+    ("Menu/cursor.png", hud.menu_cursor),
+    ("Menu/sliderKnob.png", hud.slider_knob),
+    ("Menu/settings.png", hud.settings_page),
 ]
 
 

@@ -282,3 +282,168 @@ def buoy():
     spec = A.sd_circle(X, Y, -2, -2, 1.8)
     cv.paint(A.coverage(spec), (1.0, 1.0, 0.92))
     return cv.image()
+
+
+# ------------------------------------------------------------------- turret
+
+def turret_base():
+    """Fixed gun emplacement, 2 units across in a 2.5 unit picture (160 px)."""
+    W = H = 160
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    octo = [(64 * math.cos(a), 64 * math.sin(a)) for a in (math.pi / 8 + k * math.pi / 4 for k in range(8))]
+    base = A.sd_polygon(X, Y, octo) - 2.0
+    A.outline_and_shadow(cv, base, 3.0, (4, 5), 3.0)
+    conc = A.rgb((0.55, 0.55, 0.53)) * (1 + 0.06 * A.value_noise(W, H, 12, 5)[..., None])
+    cv.paint(A.coverage(base), A.lit(conc, base, 6.0, amount=1.0))
+    # hazard ring and bolts
+    ring = A.subtract(base + 6, base + 14)
+    stripes = (np.mod(np.arctan2(Y, X) * 16 / math.pi, 2) < 1)
+    ring_col = np.where(stripes[..., None], A.rgb(RUST), A.rgb((0.18, 0.18, 0.20)))
+    cv.paint(A.coverage(ring), A.lit(ring_col, ring, 1.5, amount=-0.6))
+    for k in range(8):
+        a = k * math.pi / 4 + math.pi / 8
+        bolt = A.sd_circle(X, Y, 54 * math.cos(a), 54 * math.sin(a), 2.8)
+        cv.paint(A.coverage(bolt - 1), A.OUTLINE)
+        cv.paint(A.coverage(bolt), A.lit((0.70, 0.72, 0.74), bolt, 1.5))
+    # turntable the barrel picture sits on
+    table = A.sd_circle(X, Y, 0, 0, 36)
+    cv.paint(A.blur(A.coverage(table + 3), 3.0) * 0.4, A.SHADOW)
+    cv.paint(A.coverage(table - 2.5), A.OUTLINE)
+    cv.paint(A.coverage(table), A.lit(STEEL, table, 5.0, amount=1.0))
+    groove = np.abs(A.sd_circle(X, Y, 0, 0, 28)) - 1.0
+    cv.paint(A.coverage(groove) * 0.8, STEEL_DARK)
+    return cv.image()
+
+
+def turret_barrel():
+    """Turret head and twin barrels. Pivot at the picture centre, barrels along
+    +x; 2.5 x 0.75 units (160 x 48), drawn over the base at the same scale."""
+    W, H = 160, 48
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    head = A.sd_box(X, Y, -2, 0, 24, 20, 8)
+    barrels = A.union(A.sd_box(X, Y, 44, -7, 30, 4, 2), A.sd_box(X, Y, 44, 7, 30, 4, 2))
+    tips = A.union(A.sd_box(X, Y, 73, -7, 4, 5.5, 1.5), A.sd_box(X, Y, 73, 7, 4, 5.5, 1.5))
+    body = A.union(head, barrels, tips)
+    A.outline_and_shadow(cv, body, 2.5, (4, 5), 2.5)
+    for part, col, w in ((barrels, (0.26, 0.28, 0.31), 3.0), (tips, (0.16, 0.17, 0.19), 2.0)):
+        cv.paint(A.coverage(part - 2), A.OUTLINE)
+        cv.paint(A.coverage(part), A.lit(col, part, w, amount=1.0))
+    cv.paint(A.coverage(head - 2), A.OUTLINE)
+    cv.paint(A.coverage(head), A.lit(RUST, head, 5.0, amount=1.0))
+    hatch = A.sd_circle(X, Y, -8, 0, 9)
+    cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
+    cv.paint(A.coverage(hatch), A.lit(RUST_DARK, hatch, 3.0, amount=-0.8))
+    sight = A.sd_box(X, Y, 14, 0, 4, 3, 1)
+    cv.paint(A.coverage(sight), (1.0, 0.30, 0.15))
+    return cv.image()
+
+
+# --------------------------------------------------------------------- mine
+
+def mine():
+    """Spiked sea mine, 1 unit across with its horns, in a 1.5 unit picture."""
+    W = H = 96
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    r = 22.0
+    sphere = A.sd_circle(X, Y, 0, 0, r)
+    horns = np.full(X.shape, 1e3)
+    caps = np.full(X.shape, 1e3)
+    for k in range(8):
+        a = k * math.pi / 4
+        ca, sa = math.cos(a), math.sin(a)
+        horns = np.minimum(horns, A.sd_capsule(X, Y, ca * r * 0.8, sa * r * 0.8, ca * 28, sa * 28, 3.2))
+        caps = np.minimum(caps, A.sd_circle(X, Y, ca * 29, sa * 29, 3.6))
+    body = A.union(sphere, horns, caps)
+    cv.paint(np.exp(-((A.sd_circle(X, Y, 0, 0, r + 3)) / 3.0) ** 2) * 0.4, (0.95, 0.98, 1.0))
+    A.outline_and_shadow(cv, body, 2.5, (4, 5), 2.5)
+    cv.paint(A.coverage(horns), A.lit((0.34, 0.36, 0.40), horns, 2.0, amount=1.0))
+    cv.paint(A.coverage(caps), A.lit((0.80, 0.18, 0.12), caps, 2.0, amount=1.0))
+    cv.paint(A.coverage(sphere - 2), A.OUTLINE)
+    dome = np.sqrt(np.clip(1 - (X ** 2 + Y ** 2) / r ** 2, 0, 1))
+    cv.paint(A.coverage(sphere), A.lit((0.24, 0.26, 0.30), sphere, 4.0, amount=1.0, extra_height=dome * 6))
+    seam = A.intersect(np.abs(Y) - 1.0, sphere + 1)
+    cv.paint(A.coverage(seam) * 0.8, (0.12, 0.13, 0.15))
+    lamp = A.sd_circle(X, Y, 0, 0, 5)
+    cv.paint(np.exp(-np.clip(lamp, 0, None) / 4.0) * 0.6, (1.0, 0.25, 0.15))
+    cv.paint(A.coverage(lamp), A.lit((1.0, 0.30, 0.20), lamp, 2.0))
+    return cv.image()
+
+
+# --------------------------------------------------------------- health kit
+
+def health_kit():
+    """Floating first-aid case, 0.9 units in a 1.25 unit picture (80 px)."""
+    W = H = 80
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    case = A.sd_box(X, Y, 0, 2, 28, 24, 6)
+    handle = A.subtract(A.sd_box(X, Y, 0, -23, 11, 7, 4), A.sd_box(X, Y, 0, -22, 6, 3, 2))
+    body = A.union(case, handle)
+    cv.paint(np.exp(-((case - 3) / 3.0) ** 2) * 0.45, (0.95, 0.98, 1.0))
+    A.outline_and_shadow(cv, body, 2.5, (3, 4), 2.0)
+    cv.paint(A.coverage(handle), A.lit((0.14, 0.40, 0.18), handle, 2.0))
+    cv.paint(A.coverage(case), A.lit((0.18, 0.74, 0.30), case, 5.0, amount=1.0))
+    lid = A.subtract(case + 3, case + 5)
+    cv.paint(A.coverage(lid) * 0.5, (0.08, 0.35, 0.12))
+    cross = A.union(A.sd_box(X, Y, 0, 2, 14, 4.8, 1), A.sd_box(X, Y, 0, 2, 4.8, 14, 1))
+    cv.paint(A.coverage(cross - 1.5), (0.08, 0.30, 0.12))
+    cv.paint(A.coverage(cross), A.lit((0.97, 0.98, 0.96), cross, 2.0))
+    return cv.image()
+
+
+# ------------------------------------------------------------ shield bubble
+
+def shield():
+    """Energy bubble around the boat, 3.5 x 2 units (224 x 128). Mostly clear in
+    the middle; the game fades it with the sprite's alpha."""
+    W, H = 224, 128
+    X, Y = centred_grid(W, H)
+    cv = A.Canvas(W, H)
+    e = A.sd_ellipse(X, Y, 0, 0, 104, 56)
+    inside = A.coverage(e, 2.0)
+    rim = np.exp(-((e + 3) / 4.0) ** 2)
+    fill = inside * (0.12 + 0.35 * A.smoothstep(-30, 0, e))
+    hx = np.abs(np.mod(X + Y * 0.577, 16) - 8) < 0.6
+    hy = np.abs(np.mod(X - Y * 0.577, 16) - 8) < 0.6
+    cells = (hx | hy).astype(float) * inside * A.smoothstep(-40, -4, e) * 0.25
+    cv.paint(np.clip(fill + cells, 0, 1), (0.35, 0.90, 1.0))
+    cv.paint(rim * 0.85, (0.60, 0.97, 1.0))
+    arc = np.exp(-((A.sd_ellipse(X, Y, 0, 0, 92, 46)) / 2.5) ** 2) * A.smoothstep(10, -40, X + Y * 1.8) * 0.9
+    cv.paint(arc, (1.0, 1.0, 1.0))
+    return cv.image()
+
+
+# --------------------------------------------------------------------- flag
+
+FLAG_FRAMES = 8
+
+
+def flag_frame(phase):
+    """Chequered flag on a pole, waving towards +x; 64 x 64 per frame."""
+    W = H = 64
+    X, Y = A.grid(W, H)
+    cv = A.Canvas(W, H)
+    px, py = 12.0, 32.0
+    u = X - px
+    wave = 3.2 * np.sin(u * 0.16 - phase) * np.clip(u / 20, 0, 1)
+    v = Y - py - wave
+    cloth = A.intersect(A.sd_box(X, v + py, px + 24, py, 23, 13, 1.5), -(u - 1))
+    A.outline_and_shadow(cv, A.union(cloth, A.sd_circle(X, Y, px, py, 4.5)), 2.0, (3, 4), 2.0)
+    checks = (np.floor(u / 6.0).astype(int) + np.floor((v + 13) / 6.5).astype(int)) % 2 == 0
+    base = np.where(checks[..., None], A.rgb((0.95, 0.95, 0.93)), A.rgb((0.10, 0.11, 0.13)))
+    light = 0.18 * np.cos(u * 0.16 - phase)
+    col = np.clip(base + light[..., None] * 0.7, 0, 1)
+    cv.paint(A.coverage(cloth), col)
+    pole = A.sd_circle(X, Y, px, py, 4.5)
+    cv.paint(A.coverage(pole), A.lit((0.80, 0.66, 0.35), pole, 2.5))
+    return cv
+
+
+def flag_sheet():
+    sheet = A.Canvas(64 * FLAG_FRAMES, 64)
+    for k in range(FLAG_FRAMES):
+        sheet.paste(flag_frame(2 * math.pi * k / FLAG_FRAMES), 64 * k, 0)
+    return sheet.image()
