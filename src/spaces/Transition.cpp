@@ -1,10 +1,13 @@
 #include "spaces/Transition.h"
 
+#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "graphics/GraphicSprite.h"
 #include "graphics/Renderer.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
+#include "objects/Archetypes.h"
+#include "objects/Object.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
 
@@ -20,11 +23,13 @@ const bool registered = StateFactory::RegisterTransitionMaker([](const Transitio
 
 float MasterVolume()
 {
-  return 1.0f;
+  return EngineGlobals::audioSystem ? EngineGlobals::audioSystem->GetMasterVolume() : 1.0f;
 }
 
-void SetMasterVolume(float)
+void SetMasterVolume(float volume)
 {
+  if (EngineGlobals::audioSystem)
+    EngineGlobals::audioSystem->SetMasterVolume(volume);
 }
 }
 
@@ -40,6 +45,13 @@ void Transition::Load()
   coverTransform.SetScale(glm::vec3(10.0f, 10.0f, 10.0f));
   if (Renderer* renderer = objects.SpaceRenderer())
     renderer->Add(cover, &coverTransform);
+  // Without its picture (content fault, already logged) the transition still fades.
+  if (Object* loading = MakeObject(objects, 0.0f, 0.0f, 0.0f, "loading"))
+  {
+    loading->transform.SetScale(glm::vec3(0.25f, 0.25f, 0.25f));
+    loadingSprite = loading->sprite;
+  }
+  SetCoverAlpha(0.0f);
   savedVolume = MasterVolume();
 }
 
