@@ -8,7 +8,7 @@ alpha, shape (height, width, 4), values 0..1.
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFont
 
 PPU = 64  # pixels per world unit
 LIGHT = np.array([-1.0, -1.0, 1.1]) / np.linalg.norm([-1.0, -1.0, 1.1])  # from the top left

@@ -2,7 +2,6 @@
 
 All pips share one size (64 x 64) so that swapping a lit pip for the unlit
 one never changes its size on screen."""
-import math
 
 import numpy as np
 
