@@ -6,6 +6,7 @@ parameter curves that scale the gain).
 """
 import json
 import os
+import re
 
 SFX_BUS = "bus:/SFX"
 MUSIC_BUS = "bus:/Music"
@@ -139,9 +140,11 @@ BANK_ORDER = ["Master.bank", "SFX.bank", "Music.bank", "Dialogue.bank"]
 
 
 def write_json(path, value):
+    """Indented JSON with each curve point kept on one line: [x, gain]."""
+    text = json.dumps(value, indent=2)
+    text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text)
     with open(path, "w") as f:
-        json.dump(value, f, indent=2)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 def write_all(root):

@@ -7,6 +7,7 @@ that regenerating the content gives byte-identical PCM before encoding.
 import os
 import subprocess
 import tempfile
+import zlib
 
 import numpy as np
 from scipy import signal
@@ -310,7 +311,10 @@ def write_ogg(path, x, quality=4):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "sound.wav")
         wavfile.write(wav, SR, pcm)
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", path, wav], check=True)
+        # A serial number derived from the file name keeps regenerated files byte-identical.
+        serial = zlib.crc32(os.path.basename(path).encode()) & 0x7FFFFFFF
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", path, wav],
+                       check=True)
 
 
 def read_audio(path):

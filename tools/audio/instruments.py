@@ -127,10 +127,10 @@ def whistle(note, gate, vel, seed):
 def brass(note, gate, vel, seed, attack=0.05):
     """Horn section tone: brightens as the note swells, two players in unison."""
     f = midi_hz(note)
-    n = tail_len(gate, 0.12)
+    n = tail_len(gate, 0.07)
     bright = wavetable(saw_partials(50, 1.0), 6000.0, f)
     dark = wavetable(saw_partials(50, 2.2), 6000.0, f)
-    env = gate_env(n, attack, 0.12, gate)
+    env = gate_env(n, attack, 0.07, gate)
     out = np.zeros(n)
     for i, cents in enumerate((-4, 5)):
         freq = f * 2 ** (cents / 1200.0) * vibrato(n, 5.2 + 0.4 * i, 10.0, 0.25, seed + i)

@@ -7,7 +7,7 @@ import numpy as np
 
 from dsp import (SR, samples, timeline, white, rng, sine, additive, saw_partials,
                  env_ar, ramp, lowpass, highpass, bandpass, resonator, swept,
-                 spectral_shape, smooth_random, band_gain, saturate, to_stereo,
+                 spectral_shape, smooth_random, band_gain, saturate,
                  reverb_ir, reverb, place, fold_loop, fade, midi_hz)
 
 OUTDOOR = reverb_ir(1.4, 1.1, seed=11, brightness=5000.0, predelay=0.03)
@@ -147,7 +147,6 @@ def enemy_explosion():
 def rail_gun():
     charge_len = 0.75
     n = samples(2.6)
-    t = timeline(n)
     cn = samples(charge_len)
     tc = timeline(cn)
     progress = tc / charge_len
