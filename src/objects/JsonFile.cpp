@@ -1,15 +1,27 @@
 #include "objects/JsonFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 bool ReadTextFile(const std::string& path, std::string& text)
 {
+  std::error_code fault;
+  if (std::filesystem::is_directory(path, fault))
+    return false;
   std::ifstream stream(path);
   if (!stream)
     return false;
-  text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  try
+  {
+    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+  catch (const std::ios_base::failure&)
+  {
+    // The stream's buffer throws when the system refuses the read (a directory, a device).
+    return false;
+  }
   // Old content tools padded files with 0xFF bytes; everything from the first one is ignored.
   const std::size_t end = text.find('\xFF');
   if (end != std::string::npos)

@@ -1,0 +1,288 @@
+#include "core/Error.h"
+#include "objects/Archetypes.h"
+#include "objects/Object.h"
+#include "objects/ObjectManager.h"
+#include "physics/Collider.h"
+#include "physics/Physics.h"
+#include "support/CaptureStdout.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+const std::string ValidFolder = std::string(HULLRUN_FIXTURES) + "/archetypes/valid/";
+const std::string MalformedFolder = std::string(HULLRUN_FIXTURES) + "/archetypes/malformed/";
+
+class ArchetypeTest : public testing::Test
+{
+protected:
+  void SetUp() override { ClearArchetypes(); }
+  void TearDown() override { ClearArchetypes(); }
+
+  std::string LoadValid()
+  {
+    CaptureStdout capture;
+    LoadArchetypes(ValidFolder);
+    return capture.Text();
+  }
+
+  ObjectManager manager;
+};
+}
+
+TEST_F(ArchetypeTest, LoadsEveryFileWhoseNameContainsArchetype)
+{
+  LoadValid();
+  std::vector<std::string> names;
+  for (const auto& entry : Archetypes())
+    names.push_back(entry.first);
+  // "marker" comes from "marker.archetype.bak"; "notes.txt" is not read.
+  EXPECT_EQ(names, (std::vector<std::string>{"crate", "marker", "noPhysics", "padded", "plain", "twin"}));
+}
+
+TEST_F(ArchetypeTest, LogsEachArchetypeAndEachComponent)
+{
+  const std::string log = LoadValid();
+  EXPECT_NE(log.find("Making new archetype object named: crate\n"
+                     "Adding component: Collider to archetype object: crate\n"
+                     "Adding component: Name to archetype object: crate\n"
+                     "Adding component: Physics to archetype object: crate\n"
+                     "Adding component: Transform to archetype object: crate\n"),
+            std::string::npos)
+    << log;
+}
+
+TEST_F(ArchetypeTest, MissingDependencyIsLoggedAndTheComponentRemoved)
+{
+  const std::string log = LoadValid();
+  EXPECT_NE(log.find("Making new archetype object named: noPhysics\n"
+                     "Adding component: Collider to archetype object: noPhysics\n"
+                     "Component: Collider missing dependency: Physics\n"
+                     "Adding component: Transform to archetype object: noPhysics\n"),
+            std::string::npos)
+    << log;
+  const Json::Value& body = Archetypes().at("noPhysics")["noPhysics"];
+  EXPECT_FALSE(body.isMember("Collider"));
+  EXPECT_TRUE(body.isMember("Transform"));
+
+  Object* object = MakeObject(manager, "noPhysics");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetComponent<Collider>(), nullptr);
+}
+
+TEST_F(ArchetypeTest, FirstOfTwoDefinitionsStaysAndPaddingAfterFFIsIgnored)
+{
+  LoadValid();
+  EXPECT_EQ(Archetypes().at("twin")["twin"]["Transform"]["scaleX"].asFloat(), 1.0f);
+  EXPECT_EQ(Archetypes().at("padded")["padded"]["Transform"]["scaleX"].asFloat(), 3.0f);
+}
+
+TEST_F(ArchetypeTest, MakeObjectBuildsComponentsScaleAndRegistersTheCollider)
+{
+  LoadValid();
+  CaptureStdout capture;
+  Object* crate = MakeObject(manager, "crate");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->name, "crate");
+  ASSERT_NE(crate->GetComponent<Physics>(), nullptr);
+  EXPECT_EQ(crate->GetComponent<Physics>()->motionType, MotionType::Dynamic);
+  ASSERT_NE(crate->GetComponent<Collider>(), nullptr);
+  EXPECT_EQ(crate->transform.scale, glm::vec3(2.0f, 1.5f, 0.0f));
+  EXPECT_TRUE(crate->transform.changed);
+  EXPECT_FALSE(crate->transform.matrixValid);
+  ASSERT_EQ(manager.Collisions().Colliders().size(), 1u);
+  EXPECT_EQ(manager.Collisions().Colliders()[0], crate->GetComponent<Collider>());
+  EXPECT_NE(capture.Text().find("Making object from archetype: crate\n"), std::string::npos);
+}
+
+TEST_F(ArchetypeTest, UnknownArchetypeLogsAndGivesNull)
+{
+  LoadValid();
+  CaptureStdout capture;
+  EXPECT_EQ(MakeObject(manager, "ghost"), nullptr);
+  EXPECT_EQ(MakeObject(manager, 1.0f, 2.0f, 3.0f, "ghost"), nullptr);
+  EXPECT_EQ(capture.Text(), "Making object from archetype: ghost\nError - archetype: ghostnot found\n"
+                            "Making object from archetype: ghost\nError - archetype: ghostnot found\n");
+  EXPECT_TRUE(manager.Objects().empty());
+}
+
+TEST_F(ArchetypeTest, PlacedObjectWithoutTransformIsAPureTranslationWithoutRebuild)
+{
+  LoadValid();
+  Object* object = MakeObject(manager, 3.0f, 4.0f, 0.5f, "plain");
+  ASSERT_NE(object, nullptr);
+  EXPECT_TRUE(object->transform.matrixValid);
+  EXPECT_TRUE(object->transform.changed);
+  EXPECT_EQ(object->transform.position, glm::vec3(3.0f, 4.0f, 0.5f));
+  EXPECT_EQ(object->transform.matrix, glm::translate(glm::mat4(1.0f), glm::vec3(3.0f, 4.0f, 0.5f)));
+}
+
+TEST_F(ArchetypeTest, PlacedObjectWithTransformRebuildsToTranslateTimesScale)
+{
+  LoadValid();
+  Object* object = MakeObject(manager, -1.0f, 2.0f, 0.0f, "crate");
+  ASSERT_NE(object, nullptr);
+  const glm::mat4 expected =
+    glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, 2.0f, 0.0f)), glm::vec3(2.0f, 1.5f, 0.0f));
+  EXPECT_EQ(object->transform.GetMatrix(), expected);
+}
+
+TEST_F(ArchetypeTest, PlacingMarksChildrenDirty)
+{
+  LoadValid();
+  Object* parent = MakeObject(manager, "plain");
+  Object* child = manager.AddObject("child");
+  child->ChangeParent(parent);
+  child->transform.GetMatrix();
+  ASSERT_TRUE(child->transform.matrixValid);
+  PlaceObject(*parent, 1.0f, 1.0f, 0.0f);
+  EXPECT_FALSE(child->transform.matrixValid);
+  EXPECT_TRUE(child->transform.changed);
+}
+
+struct DependencyCase
+{
+  const char* description;
+  const char* missing;  // "" when nothing is missing
+};
+
+class CheckDependenciesTest : public testing::TestWithParam<DependencyCase>
+{
+};
+
+TEST_P(CheckDependenciesTest, NamesTheFirstMissingRequirement)
+{
+  Json::Value body;
+  ASSERT_TRUE(Json::Reader().parse(GetParam().description, body));
+  std::string missing;
+  try
+  {
+    CheckDependencies(body);
+  }
+  catch (const DependencyError& error)
+  {
+    missing = error.Missing();
+  }
+  EXPECT_EQ(missing, GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Descriptions, CheckDependenciesTest,
+  testing::Values(DependencyCase{R"({"Collider": {}, "Transform": {}})", "Physics"},
+                  DependencyCase{R"({"Physics": {}})", "Transform"},
+                  DependencyCase{R"({"Collider": {}, "Physics": {}, "Transform": {}})", ""},
+                  // "Sprite" is one of the object's own keys, so its row of the table is never consulted.
+                  DependencyCase{R"({"Sprite": {"texture": "x.png"}})", ""},
+                  DependencyCase{R"({"LevelSwitcher": {}, "Transform": {}})", "Collider"},
+                  DependencyCase{R"({"Name": "x"})", ""}, DependencyCase{R"([1, 2])", ""},
+                  DependencyCase{R"(3)", ""}));
+
+TEST(ValidateComponentsTest, UnknownComponentThrowsOutOfRange)
+{
+  Json::Value body;
+  body["Warp"] = Json::objectValue;
+  EXPECT_THROW(ValidateComponents(body), std::out_of_range);
+  body.removeMember("Warp");
+  body["Physics"]["mass"] = 2;
+  EXPECT_NO_THROW(ValidateComponents(body));
+}
+
+TEST(CreateObjectFromJsonTest, HalfBuiltObjectIsDestroyedWhenAComponentIsUnknown)
+{
+  ObjectManager manager;
+  Json::Value body;
+  body["Physics"]["mass"] = 1;
+  body["Warp"] = Json::objectValue;
+  EXPECT_THROW(CreateObjectFromJson(manager, body, "half"), std::out_of_range);
+  EXPECT_EQ(manager.Find("half"), nullptr);
+  manager.Update();
+  EXPECT_TRUE(manager.Objects().empty());
+}
+
+TEST(CreateObjectFromJsonTest, MissingScaleNumbersReadAsZero)
+{
+  ObjectManager manager;
+  Json::Value body;
+  body["Transform"]["scaleY"] = 4;
+  Object* object = CreateObjectFromJson(manager, body, "flat");
+  EXPECT_EQ(object->transform.scale, glm::vec3(0.0f, 4.0f, 0.0f));
+}
+
+struct MalformedArchetypeCase
+{
+  const char* file;
+  const char* fault;      // expected in the log
+  const char* archetype;  // name stored afterwards, or "" when the file is skipped
+};
+
+class MalformedArchetypeTest : public testing::TestWithParam<MalformedArchetypeCase>
+{
+protected:
+  void SetUp() override { ClearArchetypes(); }
+  void TearDown() override { ClearArchetypes(); }
+};
+
+TEST_P(MalformedArchetypeTest, IsReportedWithTheFileNameAndNeverCrashes)
+{
+  CaptureStdout capture;
+  LoadArchetypes(MalformedFolder);
+  const std::string log = capture.Text();
+  const std::string path = MalformedFolder + GetParam().file;
+  const std::size_t at = log.find(path);
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_NE(log.find(GetParam().fault), std::string::npos) << log;
+  const std::string archetype = GetParam().archetype;
+  if (!archetype.empty())
+  {
+    EXPECT_EQ(Archetypes().count(archetype), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, MalformedArchetypeTest,
+  testing::Values(
+    MalformedArchetypeCase{"truncated.archetype", "parsing failed* Line 1", ""},
+    MalformedArchetypeCase{"deep.archetype", "parsing failed", ""},
+    MalformedArchetypeCase{"folder.archetype", "folder.archetype", ""},
+    MalformedArchetypeCase{"arrayRoot.archetype", "arrayRoot.archetype: the root must be a JSON object", ""},
+    MalformedArchetypeCase{"stringRoot.archetype", "stringRoot.archetype: the root must be a JSON object", ""},
+    MalformedArchetypeCase{"emptyRoot.archetype", "emptyRoot.archetype: the root must be a JSON object", ""},
+    MalformedArchetypeCase{"numberBody.archetype",
+                           "the archetype \"numberBody\" must be a JSON object of components; the file is skipped", ""},
+    MalformedArchetypeCase{"scaleString.archetype",
+                           "the \"Transform\" value \"scaleX\" must be a number; the file is skipped", ""},
+    MalformedArchetypeCase{"transformArray.archetype", "\"Transform\" must be an object; the file is skipped", ""},
+    MalformedArchetypeCase{"spriteNumber.archetype", "\"Sprite\" must be an object with a \"texture\" string", ""},
+    MalformedArchetypeCase{"nameNumber.archetype", "\"Name\" must be a string", ""},
+    MalformedArchetypeCase{"unknownPart.archetype",
+                           "\"Warp\" is not a known component; it is left out of \"unknownPart\"", "unknownPart"},
+    MalformedArchetypeCase{"badCollider.archetype",
+                           "the component \"Collider\" could not be built from its values; it is left out of "
+                           "\"badCollider\"",
+                           "badCollider"}));
+
+TEST_F(ArchetypeTest, MalformedFilesStoreNothingBroken)
+{
+  CaptureStdout capture;
+  LoadArchetypes(MalformedFolder);
+  std::vector<std::string> names;
+  for (const auto& entry : Archetypes())
+    names.push_back(entry.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"badCollider", "unknownPart"}));
+  EXPECT_FALSE(Archetypes().at("unknownPart")["unknownPart"].isMember("Warp"));
+  EXPECT_FALSE(Archetypes().at("badCollider")["badCollider"].isMember("Collider"));
+  Object* object = MakeObject(manager, "badCollider");
+  ASSERT_NE(object, nullptr);
+  EXPECT_NE(object->GetComponent<Physics>(), nullptr);
+  EXPECT_EQ(object->GetComponent<Collider>(), nullptr);
+}
+
+TEST_F(ArchetypeTest, MissingFolderIsReported)
+{
+  CaptureStdout capture;
+  LoadArchetypes("/no/such/folder/");
+  EXPECT_NE(capture.Text().find("Could not list the archetype folder /no/such/folder/"), std::string::npos);
+  EXPECT_TRUE(Archetypes().empty());
+}
