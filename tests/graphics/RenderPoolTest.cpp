@@ -1,0 +1,212 @@
+#include "graphics/SceneFixture.h"
+#include "support/CaptureStdout.h"
+
+#include "graphics/Camera.h"
+#include "graphics/GraphicSprite.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
+#include "graphics/SpriteRegistry.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <set>
+#include <vector>
+
+namespace
+{
+GLint TextureWidth(GLuint texture)
+{
+  GLint width = 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return width;
+}
+
+GLint RenderBufferWidth(GLuint renderBuffer)
+{
+  GLint width = 0;
+  glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  return width;
+}
+
+// One row of the window, left to right.
+std::vector<GLContextFixture::Pixel> Row(int y)
+{
+  const int width = EngineGlobals::drawableWidth;
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  std::vector<GLContextFixture::Pixel> row;
+  for (int x = 0; x < width; ++x)
+  {
+    const unsigned char* p = &rgba[static_cast<std::size_t>(x) * 4];
+    row.push_back({p[0], p[1], p[2], p[3]});
+  }
+  return row;
+}
+
+void SetWater(float time, glm::vec2 camera, glm::vec2 worldSize, float frequency)
+{
+  ShaderWater* water = ShaderPool::waterShader;
+  water->Use();
+  glUniform2f(water->cameraPosition, camera.x, camera.y);
+  glUniform2f(water->worldSize, worldSize.x, worldSize.y);
+  glUniform1f(water->frequency, frequency);
+  glUniform4f(water->peakColor, 0.0f, 0.5f, 1.0f, 1.0f);
+  glUniform4f(water->troughColor, 0.0f, 0.3f, 0.5f, 1.0f);
+  EngineGlobals::totalTime = time;
+}
+}
+
+TEST(CameraTest, MapsTheWorldCornerOfTheViewToTheWindowCorner)
+{
+  Camera camera;
+  camera.SetHeight(20.0f);
+  EXPECT_FALSE(camera.upToDate);
+  camera.Update();
+  EXPECT_TRUE(camera.upToDate);
+  const float aspect = 1280.0f / 720.0f;
+  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / aspect, 1.0f, 1.0f));
+  const glm::vec4 corner = base * camera.matrix * glm::vec4(17.7778f, 10.0f, 0.0f, 1.0f);
+  EXPECT_NEAR(corner.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(corner.y, 1.0f, 1e-4f);
+  // A larger z is nearer the viewer.
+  EXPECT_NEAR((camera.matrix * glm::vec4(0, 0, 2.0f, 1.0f)).z, -0.2f, 1e-6f);
+  const glm::vec4 back = camera.inverse * camera.matrix * glm::vec4(3.0f, -4.0f, 0.0f, 1.0f);
+  EXPECT_NEAR(back.x, 3.0f, 1e-5f);
+  EXPECT_NEAR(back.y, -4.0f, 1e-5f);
+}
+
+using RenderPoolTest = SceneFixture;
+
+TEST_F(RenderPoolTest, ACameraMarkedUpToDateKeepsItsOldView)
+{
+  Space& space = AddSpace(20.0f);
+  GraphicSprite* sprite = CreateGraphicSprite(ShaderPool::graphicShader);
+  sprite->color = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+  space.renderer.Add(sprite, &AddTransform(0.0f, 0.0f, 0.0f, 2.0f));
+  RenderFrame();
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f, 20.0f), Pixel{255, 0, 0, 255}));
+
+  space.camera.position = glm::vec3(5.0f, 0.0f, 0.0f);
+  RenderFrame();
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f, 20.0f), Pixel{255, 0, 0, 255})) << "not yet marked out of date";
+
+  space.camera.upToDate = false;
+  RenderFrame();
+  EXPECT_TRUE(Near(PixelAt(-5.0f, 0.0f, 20.0f), Pixel{255, 0, 0, 255})) << "the view followed the camera";
+  EXPECT_FALSE(Near(PixelAt(0.0f, 0.0f, 20.0f), Pixel{255, 0, 0, 255}, 40));
+}
+
+TEST_F(RenderPoolTest, ResizedDrawableReallocatesTheFrameOnTheNextRender)
+{
+  const int width = EngineGlobals::drawableWidth;
+  const int height = EngineGlobals::drawableHeight;
+  EXPECT_EQ(TextureWidth(RenderPool::frameTexture), width);
+  EXPECT_EQ(RenderBufferWidth(RenderPool::renderBuffer), width);
+
+  EngineGlobals::drawableWidth = width / 2;
+  EngineGlobals::drawableHeight = height / 2;
+  AddSpace(20.0f);
+  RenderFrame();
+  EXPECT_EQ(RenderPool::frameWidth, width / 2);
+  EXPECT_EQ(TextureWidth(RenderPool::frameTexture), width / 2);
+  EXPECT_EQ(RenderBufferWidth(RenderPool::renderBuffer), width / 2);
+
+  EngineGlobals::drawableWidth = width;
+  EngineGlobals::drawableHeight = height;
+  RenderFrame();
+  EXPECT_EQ(TextureWidth(RenderPool::frameTexture), width);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderPoolTest, MissingProgramsAreReportedEachFrameInsteadOfCrashing)
+{
+  ShaderScreen* screen = RenderPool::screenShader;
+  RenderPool::screenShader = nullptr;
+  try
+  {
+    RenderPool::Render();
+    ADD_FAILURE() << "rendered without a screen program";
+  }
+  catch (const Error& error)
+  {
+    EXPECT_EQ(error.File(), "RenderPool");
+    EXPECT_EQ(error.Function(), "Render");
+  }
+  RenderPool::screenShader = screen;
+  EXPECT_NO_THROW(RenderPool::Render());
+}
+
+class WaterTest : public SceneFixture
+{
+protected:
+  void TearDown() override
+  {
+    EngineGlobals::totalTime = 0.0f;
+    SceneFixture::TearDown();
+  }
+};
+
+TEST_F(WaterTest, WavesAreShadedBetweenTroughAndPeak)
+{
+  SetWater(3.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  RenderFrame();
+  std::set<int> blues;
+  for (int y : {100, 360, 600})
+    for (const Pixel& pixel : Row(y))
+    {
+      EXPECT_LE(pixel[0], 31) << "only the crests' glint adds red";
+      EXPECT_GE(pixel[1], 76);
+      EXPECT_LE(pixel[1], 159);
+      EXPECT_GE(pixel[2], 127);
+      blues.insert(pixel[2]);
+    }
+  EXPECT_GT(blues.size(), 40u) << "a sea of many shades, not a flat fill";
+}
+
+TEST_F(WaterTest, WavesMoveWithTime)
+{
+  SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  RenderFrame();
+  const auto before = Row(360);
+  SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  RenderFrame();
+  EXPECT_EQ(Row(360), before) << "the same time draws the same sea";
+  SetWater(1.5f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  RenderFrame();
+  EXPECT_NE(Row(360), before);
+}
+
+TEST_F(WaterTest, TheSeaStaysPutInTheWorldWhenTheCameraMoves)
+{
+  // 1280 pixels span 64 world units: 20 pixels a unit. Moving the camera 4 units right moves the
+  // picture 80 pixels left.
+  const glm::vec2 worldSize(64.0f, 36.0f);
+  SetWater(2.0f, glm::vec2(0.0f), worldSize, 0.3f);
+  RenderFrame();
+  const auto still = Row(360);
+  SetWater(2.0f, glm::vec2(4.0f, 0.0f), worldSize, 0.3f);
+  RenderFrame();
+  const auto moved = Row(360);
+  int differences = 0;
+  for (int x = 0; x + 80 < static_cast<int>(still.size()); ++x)
+    for (int channel = 0; channel < 3; ++channel)
+      if (std::abs(moved[static_cast<std::size_t>(x)][channel] - still[static_cast<std::size_t>(x + 80)][channel]) > 2)
+        ++differences;
+  EXPECT_EQ(differences, 0);
+  EXPECT_NE(moved, still);
+}
+
+TEST_F(WaterTest, FrequencyChangesTheWaveLength)
+{
+  SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  RenderFrame();
+  const auto slow = Row(360);
+  SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.9f);
+  RenderFrame();
+  EXPECT_NE(Row(360), slow);
+}
