@@ -11,6 +11,7 @@
 #include "objects/Object.h"
 
 #include <cmath>
+#include <iostream>
 
 namespace
 {
@@ -29,9 +30,7 @@ unsigned ReadCount(const Json::Value& value, const char* key)
   return entry.asUInt();
 }
 
-// Refuses data that could not animate (a sheet that does not load, a period that never wraps)
-// rather than build a component that fails every frame.
-Component* ReadAnimation(Json::Value value)
+Animation* Build(const Json::Value& value)
 {
   if (!value.isObject())
     Reject("The Animation block must be a JSON object.");
@@ -49,6 +48,21 @@ Component* ReadAnimation(Json::Value value)
   if (!sheet)
     Reject("The texture sheet " + texture + " did not load.");
   return new Animation(totalTime, CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+}
+
+// Data that could not animate (a sheet that does not load, a period that never wraps) is reported
+// and the object goes without the component, rather than fail every frame.
+Component* ReadAnimation(Json::Value value)
+{
+  try
+  {
+    return Build(value);
+  }
+  catch (const Error& error)
+  {
+    std::cout << error;
+    return nullptr;
+  }
 }
 }
 

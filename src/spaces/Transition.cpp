@@ -1,6 +1,7 @@
 #include "spaces/Transition.h"
 
 #include "audio/AudioSystem.h"
+#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "graphics/GraphicSprite.h"
 #include "graphics/Renderer.h"

@@ -9,7 +9,6 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -103,7 +102,7 @@ TEST_F(AnimationTest, StepsFramesOverThePeriodAndWraps)
   }
 }
 
-TEST_F(AnimationTest, ReaderRefusesDataThatCouldNotAnimate)
+TEST_F(AnimationTest, ReaderReportsDataThatCouldNotAnimateAndMakesNothing)
 {
   const std::string sheet = SheetPath();
   struct Case
@@ -134,17 +133,13 @@ TEST_F(AnimationTest, ReaderRefusesDataThatCouldNotAnimate)
   WriteSolidPng("strip_copy.png", 400, 100, Rgba{9, 9, 9, 255});
   for (const Case& c : cases)
   {
-    CaptureStdout quiet;
-    try
-    {
-      std::unique_ptr<Component> made(ComponentRegistry::GetReader("Animation")(c.block));
-      ADD_FAILURE() << c.name << " was accepted";
-    }
-    catch (const Error& error)
-    {
-      EXPECT_EQ(error.File(), "Animation") << c.name;
-      EXPECT_EQ(error.Lines(), std::vector<std::string>{c.line}) << c.name;
-    }
+    CaptureStdout capture;
+    EXPECT_EQ(ComponentRegistry::GetReader("Animation")(c.block), nullptr) << c.name;
+    const std::string log = "---- Error Log ----\nRuntime error in 'Animation' at function 'ReadAnimation'\n" + c.line +
+                            "\n--- End of Log ---\n";
+    const std::string printed = capture.Text();
+    ASSERT_GE(printed.size(), log.size()) << c.name;
+    EXPECT_EQ(printed.substr(printed.size() - log.size()), log) << c.name;
   }
 }
 
