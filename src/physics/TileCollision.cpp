@@ -18,14 +18,16 @@ struct Cell
   bool solid = false;
 };
 
+// Rounds down, not towards zero: truncation would fold the band just above the top row and just left of
+// the first column into the grid, and a body approaching those edges would be pulled into the tiles.
 // Float to int only when it fits: points far off the grid (or NaN positions) are simply not solid.
 bool ToIndex(float value, int& index)
 {
-  const float truncated = std::trunc(value);
-  if (!(truncated >= static_cast<float>(std::numeric_limits<int>::min()) &&
-        truncated < static_cast<float>(std::numeric_limits<int>::max())))
+  const float cell = std::floor(value);
+  if (!(cell >= static_cast<float>(std::numeric_limits<int>::min()) &&
+        cell < static_cast<float>(std::numeric_limits<int>::max())))
     return false;
-  index = static_cast<int>(truncated);
+  index = static_cast<int>(cell);
   return true;
 }
 

@@ -102,9 +102,11 @@ TEST_F(ShapeTests, DetectCellsRecordButNeverMove)
   CircleCollider* b = Circle("b", 1.0f, 0.0f, 1.0f, MotionType::Dynamic);
   BoxCollider* c = Box("c", 0.0f, 5.0f, 2.0f, 2.0f, MotionType::Dynamic);
   BoxCollider* d = Box("d", 1.0f, 5.0f, 2.0f, 2.0f, MotionType::Dynamic);
+  CircleCollider* e = Circle("e", 0.0f, 6.5f, 1.0f, MotionType::Dynamic);
   EXPECT_TRUE(a->Collide(b));
   EXPECT_TRUE(c->Collide(d));
-  EXPECT_TRUE(c->Collide(a));
+  EXPECT_TRUE(c->Collide(e));
+  EXPECT_EQ(Position(e), glm::vec2(0.0f, 6.5f));
   EXPECT_EQ(Position(a), glm::vec2(0.0f, 0.0f));
   EXPECT_EQ(Position(b), glm::vec2(1.0f, 0.0f));
   EXPECT_EQ(Position(c), glm::vec2(0.0f, 5.0f));

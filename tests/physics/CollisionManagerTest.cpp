@@ -19,6 +19,7 @@ protected:
 
 TEST_F(CollisionPass, PairsThatHaveNotMovedAreNotTested)
 {
+  InstallTable("t", R"({"Default Group": {"Default Group": "Detect"}})");
   CircleCollider* a = Circle("a", 0.0f, 0.0f, 1.0f, MotionType::Dynamic);
   CircleCollider* b = Circle("b", 1.0f, 0.0f, 1.0f, MotionType::Dynamic);
   Pass();
@@ -76,7 +77,8 @@ TEST_F(CollisionPass, TableCellsDecideWhetherPairsAreTestedAndResolved)
     EXPECT_EQ(a->collided, c.collided) << c.cell;
     EXPECT_EQ(b->collided, c.collided) << c.cell;
     EXPECT_EQ(Position(a).x != 0.0f, c.moved) << c.cell;
-    EXPECT_EQ(PhysicsOf(a)->velocity != glm::vec2(1.0f, 0.0f), c.moved) << c.cell;
+    // A hits B at rest along the normal: B takes all of A's speed, A keeps its own (t_B = 0).
+    EXPECT_EQ(PhysicsOf(b)->velocity != glm::vec2(0.0f, 0.0f), c.moved) << c.cell;
     objects.Clear();
   }
 }
@@ -451,9 +453,12 @@ TEST_F(TilePass, OnlySolidMapsAreTestedAndEachGivesOneContact)
   ASSERT_EQ(circle->contacts.size(), 2u);
   EXPECT_EQ(circle->contacts[0].other, first->tileObject);
   EXPECT_EQ(circle->contacts[1].other, third->tileObject);
-  // Outline point 0 is (0.5, 0) at world (1.3, 0): outside the first map, so point 1 (at 45°) comes first.
-  EXPECT_NEAR(circle->contacts[0].point.x, 0.5f * std::cos(0.785398163f), 1e-6f);
+  // Outline points 0 and 1 lie right of the first map's only tile, so point 2, (0, 0.5), is its first hit;
+  // the third map's tile, shifted right, already holds point 0.
+  EXPECT_NEAR(circle->contacts[0].point.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(circle->contacts[0].point.y, 0.5f, 1e-6f);
   EXPECT_NEAR(circle->contacts[1].point.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(circle->contacts[1].point.y, 0.0f, 1e-6f);
 }
 
 TEST_F(TilePass, EmptyCellsAndPointsOffTheGridAreNotSolid)
@@ -463,12 +468,25 @@ TEST_F(TilePass, EmptyCellsAndPointsOffTheGridAreNotSolid)
   Probe(-50.0f, -50.0f);
   const glm::vec2 points[] = {{0.2f, -0.2f}, {1.0f, -1.0f}, {5.0f, 0.0f}, {-3.0f, 0.0f}, {0.0f, 3.0f},
                               {1e30f, -1e30f}, {std::nanf(""), 0.0f}};
+  AddMap({{1}}, 1.0f, true, -20.0f, 0.0f);
   for (const glm::vec2& point : points)
   {
     BoxCollider* probe = Probe(point.x, point.y);
     Pass();
     EXPECT_FALSE(probe->collided) << point.x << "," << point.y;
   }
+  // Just above the top row and just left of the first column of the map at (−20, 0), whose tile spans
+  // −20.5 … −19.5 on both axes: outside, so nothing pulls the body into the tile.
+  for (const glm::vec2& point : {glm::vec2(-20.0f, 0.9f), glm::vec2(-20.9f, 0.0f), glm::vec2(-20.6f, 0.6f)})
+  {
+    BoxCollider* probe = Probe(point.x, point.y);
+    Pass();
+    EXPECT_FALSE(probe->collided) << point.x << "," << point.y;
+    EXPECT_EQ(Position(probe), point);
+  }
+  BoxCollider* inside = Probe(-20.0f, 0.4f);
+  Pass();
+  EXPECT_TRUE(inside->collided);
 }
 
 TEST_F(CollisionPass, AManagerOutsideAnySpaceSkipsTheTileTests)

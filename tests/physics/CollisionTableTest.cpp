@@ -82,8 +82,8 @@ TEST(CollisionTableBuild, EntriesApplyToBothDirectionsInOrder)
     // B's entries come later and overwrite A's.
     {R"({"A": {"B": "Ignore"}, "B": {"A": "Detect"}})", {{2, 1}, {1, 2}}},
     {R"({"A": {"B": "Detect"}, "B": {"A": "Ignore"}})", {{2, 0}, {0, 2}}},
-    // Within one group, members apply in byte order: "B" before "b" would not clash, so use the same pair
-    // written twice through an unknown name that falls to index 0 after the real one.
+    // Within a group, members apply in byte order: the unknown "Zz" stands for group 0 (A itself) and,
+    // coming after "A", overwrites the (A, A) entry.
     {R"({"A": {"A": "Detect", "Zz": "Ignore"}, "B": {}})", {{0, 2}, {2, 2}}},
     // Any other text, in any case, changes nothing.
     {R"({"A": {"B": "ignore", "A": "DETECT"}, "B": {"B": "Resolve"}})", {{2, 2}, {2, 2}}},
