@@ -35,18 +35,30 @@ void CollisionManager::UnregisterAll(Collider* collider)
 void CollisionManager::Update()
 {
   ClearResults();
-  // Counts are read again each step, as the loop promises to whoever registers during it.
-  for (std::size_t i = 0; i < colliders.size(); ++i)
+  // Nothing the pass calls can register or unregister a collider, so one snapshot serves the whole pass.
+  PrepareEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
   {
-    Collider* a = colliders[i];
-    if (!a->owner->alive)
+    const Entry& a = entries[i];
+    if (!a.collider->owner->alive)
       continue;
     if (!tileMaps)
       FindTileMaps();
     else
-      TestTileMaps(a);
-    for (std::size_t j = i + 1; j < colliders.size(); ++j)
-      TestPair(a, colliders[j]);
+      TestTileMaps(a.collider);
+    for (std::size_t j = i + 1; j < entries.size(); ++j)
+      TestPair(a, entries[j]);
+  }
+}
+
+void CollisionManager::PrepareEntries()
+{
+  table = FirstCollisionTable();
+  entries.clear();
+  for (Collider* collider : colliders)
+  {
+    const int group = table ? table->IndexOf(collider->collisionGroup) : 0;
+    entries.push_back(Entry{collider, PhysicsOf(collider->owner), group});
   }
 }
 
@@ -73,42 +85,40 @@ void CollisionManager::TestTileMaps(Collider* collider)
       CollideWithTiles(*collider, *map);
 }
 
-void CollisionManager::TestPair(Collider* a, Collider* b)
+void CollisionManager::TestPair(const Entry& a, const Entry& b)
 {
-  Object* ownerA = a->owner;
-  Object* ownerB = b->owner;
+  Object* ownerA = a.collider->owner;
+  Object* ownerB = b.collider->owner;
   // Two bodies that have not moved since their matrices were last rebuilt are not tested again.
   if (!ownerA->transform.changed && !ownerB->transform.changed)
     return;
   if (!ownerB->alive)
     return;
-  const std::int32_t cell = CollisionCell(a->collisionGroup, b->collisionGroup);
+  const std::int32_t cell = table ? table->CellAt(a.group, b.group) : CollisionTable::Resolve;
   if (cell == CollisionTable::Ignore)
     return;
-  const Physics* physicsA = PhysicsOf(ownerA);
-  const Physics* physicsB = PhysicsOf(ownerB);
   // Without a body on both sides there is nothing to separate or bounce; such pairs are left out.
-  if (!physicsA || !physicsB)
+  if (!a.physics || !b.physics)
     return;
 
-  if (physicsA->motionType == MotionType::Static)
+  if (a.physics->motionType == MotionType::Static)
   {
-    if (physicsB->motionType == MotionType::Static)
+    if (b.physics->motionType == MotionType::Static)
       return;
     // The moving body tests first, so the shape tests (which mostly move their first collider) push it out.
-    if (b->Collide(a))
+    if (b.collider->Collide(a.collider))
     {
-      a->collided = true;
-      b->collided = true;
+      a.collider->collided = true;
+      b.collider->collided = true;
       if (cell == CollisionTable::Resolve)
-        ApplyVelocityResponse(*b, *a);
+        ApplyVelocityResponse(*b.collider, *a.collider);
     }
   }
-  if (a->Collide(b))
+  if (a.collider->Collide(b.collider))
   {
-    a->collided = true;
-    b->collided = true;
+    a.collider->collided = true;
+    b.collider->collided = true;
     if (cell == CollisionTable::Resolve)
-      ApplyVelocityResponse(*a, *b);
+      ApplyVelocityResponse(*a.collider, *b.collider);
   }
 }

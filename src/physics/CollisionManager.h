@@ -3,8 +3,9 @@
 #include <vector>
 
 class Collider;
+class CollisionTable;
 class ObjectManager;
-class Object;
+class Physics;
 class TileMap;
 
 // The per-object-manager collision pass: tile tests against the space's solid tile maps, then a plain
@@ -27,13 +28,24 @@ public:
   const std::vector<Collider*>& Colliders() const { return colliders; }
 
 private:
+  // What the pair loop needs of one collider, looked up once per pass instead of once per pair.
+  struct Entry
+  {
+    Collider* collider;
+    Physics* physics;  // null when the owner has none: its pairs are left out
+    int group;         // row in the first table; unused while no table is loaded
+  };
+
   void ClearResults();
+  void PrepareEntries();
   void TestTileMaps(Collider* collider);
-  void TestPair(Collider* a, Collider* b);
+  void TestPair(const Entry& a, const Entry& b);
   // Looks up the tile maps of the state that owns this manager; stays unset while there is none.
   void FindTileMaps();
 
   std::vector<Collider*> colliders;
   ObjectManager* objects;
   const std::vector<TileMap*>* tileMaps = nullptr;
+  std::vector<Entry> entries;
+  CollisionTable* table = nullptr;  // the first table, for the pass under way
 };

@@ -55,15 +55,19 @@ bool CollisionTable::Build(const Json::Value& tableObject, CollisionTable& table
 
 void CollisionTable::Set(const std::string& groupA, const std::string& groupB, Cell cell)
 {
-  const int a = groupIndex[groupA];
-  const int b = groupIndex[groupB];
+  const int a = IndexOf(groupA);
+  const int b = IndexOf(groupB);
   cells[a][b] = cell;
   cells[b][a] = cell;
 }
 
 std::int32_t CollisionTable::Lookup(const std::string& groupA, const std::string& groupB)
 {
-  const int a = groupIndex[groupA];
-  const int b = groupIndex[groupB];
-  return cells[a][b];
+  const int a = IndexOf(groupA);
+  return CellAt(a, IndexOf(groupB));
+}
+
+int CollisionTable::IndexOf(const std::string& group)
+{
+  return groupIndex[group];
 }

@@ -25,6 +25,9 @@ public:
   // The cell of two groups. A name the table does not list is entered with index 0, so it behaves like
   // the group that sorts first.
   std::int32_t Lookup(const std::string& groupA, const std::string& groupB);
+  // The row of a group, entering an unknown name with index 0 as Lookup does.
+  int IndexOf(const std::string& group);
+  std::int32_t CellAt(int indexA, int indexB) const { return cells[indexA][indexB]; }
 
   std::vector<std::vector<std::int32_t>> cells;
   std::map<std::string, int> groupIndex;
