@@ -147,7 +147,17 @@ def group_layer(layer_id, name, layers):
             "x": 0, "y": 0}
 
 
+def _dump(value, depth):
+    """JSON with one key per line, but lists of numbers (tile data) kept on one line as the editor does."""
+    pad, inner = " " * depth, " " * (depth + 1)
+    if isinstance(value, dict) and value:
+        items = [inner + json.dumps(key) + ": " + _dump(item, depth + 1) for key, item in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and value and not all(isinstance(item, int) for item in value):
+        return "[\n" + ",\n".join(inner + _dump(item, depth + 1) for item in value) + "\n" + pad + "]"
+    return json.dumps(value, separators=(", ", ": "))
+
+
 def write(path, document):
     with open(path, "w", encoding="utf-8") as stream:
-        json.dump(document, stream, indent=1)
-        stream.write("\n")
+        stream.write(_dump(document, 0) + "\n")
