@@ -92,8 +92,9 @@ def decor_layer():
     put(4, 18, 41)
     put(5, 18, 58)
     put(6, 18, 42)
-    # Palms and stones on the beach, weed, lilies, foam and flotsam on the water.
-    for row, column, tile in [(6, 1, 60), (13, 1, 60), (14, 3, 61), (0, 1, 60),
+    # Palms and stones on inland beach cells (they are full-land tiles), weed, lilies, foam and flotsam
+    # on the water.
+    for row, column, tile in [(13, 1, 60), (14, 2, 61),
                               (2, 4, 49), (3, 5, 50), (8, 6, 51), (9, 7, 52), (7, 11, 59), (2, 10, 59),
                               (5, 12, 56), (10, 9, 53), (11, 16, 54), (6, 21, 55), (12, 20, 49), (14, 10, 50)]:
         put(row, column, tile)
@@ -107,7 +108,7 @@ def tile_centre_pixels(row, column):
 
 def archetype_objects():
     placements = [("buoy", 2, 8), ("buoy", 5, 10), ("buoy", 1, 11), ("buoy", 9, 17),
-                  ("crate", 7, 3), ("crate", 7, 4), ("crate", 8, 11), ("flag", 3, 6)]
+                  ("crate", 7, 3), ("crate", 7, 4), ("crate", 8, 11), ("flag", 4, 6)]
     objects = []
     for number, (archetype, row, column) in enumerate(placements, start=1):
         x, y = tile_centre_pixels(row, column)
