@@ -52,6 +52,8 @@ public:
   void HandleDeviceRemoved(const SDL_AudioDeviceEvent& event);
 
   bool IsOn() const { return on; }
+  SDL_AudioDeviceID DeviceId() const { return device.Id(); }
+  const std::map<std::string, std::string>& NamedSounds() const { return namedSounds; }
   // Whether the mixer is sounding the event (changes count once Update has passed them on).
   bool IsEventPlaying(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
@@ -34,6 +35,10 @@ void Game::StartUp()
   RenderPool::Initialize();
   LoadCollisionTables();
   LoadArchetypes();
+  // A second start-up in one process keeps the one audio system, which is never released.
+  if (!EngineGlobals::audioSystem)
+    EngineGlobals::audioSystem = new AudioSystem;
+  EngineGlobals::audioSystem->LoadAudioConfig();
   SpaceManager::PushBack(FirstLevel, DefaultCameraHeight);
 }
 
@@ -48,6 +53,8 @@ bool Game::RunFrame()
   InputManager::GetInstance()->Update();
   SpaceManager::ProcessRemovals();
   const bool running = SpaceManager::UpdateAll();
+  if (EngineGlobals::audioSystem)
+    EngineGlobals::audioSystem->Update();
 
   try
   {

@@ -1,5 +1,6 @@
 #include "core/InputManager.h"
 
+#include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "spaces/SpaceManager.h"
@@ -81,6 +82,10 @@ void InputManager::HandleEvent(const SDL_Event& event)
   case SDL_JOYBUTTONUP: SetButton(event.jbutton, false); break;
   case SDL_JOYDEVICEADDED: SetUpJoysticks(); break;
   case SDL_JOYDEVICEREMOVED: RemoveJoystick(event.jdevice.which); break;
+  case SDL_AUDIODEVICEREMOVED:
+    if (EngineGlobals::audioSystem)
+      EngineGlobals::audioSystem->HandleDeviceRemoved(event.adevice);
+    break;
   default: break;
   }
 }
@@ -92,10 +97,14 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
   case SDL_WINDOWEVENT_RESIZED: Context::UpdateViewport(); break;
   case SDL_WINDOWEVENT_CLOSE: EngineGlobals::quit = true; break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
+    if (EngineGlobals::audioSystem)
+      EngineGlobals::audioSystem->ToggleMasterPause();
     SetSpacesPaused(true);
     ++focusLostCount;
     break;
   case SDL_WINDOWEVENT_FOCUS_GAINED:
+    if (EngineGlobals::audioSystem && focusLostCount >= 1)
+      EngineGlobals::audioSystem->ToggleMasterPause();
     SetSpacesPaused(false);
     break;
   default: break;

@@ -1,0 +1,140 @@
+#include "audio/AudioTestSupport.h"
+#include "core/EngineGlobals.h"
+#include "core/InputManager.h"
+#include "support/CaptureStdout.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+const char* const RampBank =
+  R"({"buses": ["bus:/SFX"], "events": {"event:/Test/ramp": {"bus": "bus:/SFX", "fadeOut": 0.5,
+      "parameters": {"Pause": 0}, "layers": [{"file": "ramp.wav", "loop": true}]}}})";
+
+SDL_Event DeviceRemoved(SDL_AudioDeviceID id, bool capture)
+{
+  SDL_Event event{};
+  event.adevice.type = SDL_AUDIODEVICEREMOVED;
+  event.adevice.which = id;
+  event.adevice.iscapture = capture ? 1 : 0;
+  return event;
+}
+
+SDL_Event Focus(Uint8 change)
+{
+  SDL_Event event{};
+  event.window.type = SDL_WINDOWEVENT;
+  event.window.event = change;
+  return event;
+}
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
+{
+  const std::string previous = std::getenv("SDL_AUDIODRIVER");
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  WriteText("Resources/audio/AudioConfig.txt", "Test.bank\n");
+  WriteText("Resources/audio/Test.bank", RampBank);
+  std::string printed;
+  {
+    CaptureStdout output;
+    AudioSystem audio;
+    audio.LoadAudioConfig();
+    audio.PlayEvent("event:/Test/ramp");
+    audio.PlayEvent("event:/Test/unknown");
+    audio.SetEventParameter(1.0f, "event:/Test/ramp", "Pause");
+    audio.StopEvent("event:/Test/ramp", false);
+    audio.SetMasterVolume(0.5f);
+    audio.SetBusVolume("bus:/Nowhere", 0.5f);
+    audio.ToggleMasterPause();
+    audio.Update();
+    EXPECT_FALSE(audio.IsOn());
+    EXPECT_FALSE(audio.IsEventPlaying("event:/Test/ramp"));
+    EXPECT_EQ(audio.GetMasterVolume(), 1.0f);
+    EXPECT_EQ(audio.GetBusVolume("bus:/SFX"), 1.0f);
+    EXPECT_FALSE(audio.IsMasterPaused());
+    EXPECT_EQ(audio.GetLevelMusic("LevelOne"), "");
+    printed = output.Text();
+  }
+  setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  EXPECT_EQ(printed.rfind("Audio is off: no sound device could be opened (", 0), 0u) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
+TEST_F(AudioTest, ALostDeviceIsReplacedAndThePlayingEventsCarryOn)
+{
+  auto audio = StartAudio(RampBank);
+  EngineGlobals::audioSystem = audio.get();
+  audio->PlayEvent("event:/Test/ramp");
+  audio->Update();
+  float lastHeard = 0.0f;
+  {
+    OutputCapture before;
+    lastHeard = before.Record(8 * 1024).left.back();
+  }
+  ASSERT_GT(lastHeard, 0.05f);
+
+  // Removal of a capture device or of a device this system does not hold changes nothing.
+  const SDL_AudioDeviceID held = audio->DeviceId();
+  ASSERT_NE(held, 0u);
+  for (const SDL_Event& other : {DeviceRemoved(held, true), DeviceRemoved(held + 7, false)})
+  {
+    CaptureStdout output;
+    InputManager::GetInstance()->HandleEvent(other);
+    EXPECT_EQ(output.Text(), "");
+    EXPECT_EQ(audio->DeviceId(), held);
+  }
+
+  OutputCapture capture;
+  const auto after = capture.Record(4 * 1024, [&] {
+    CaptureStdout output;
+    InputManager::GetInstance()->HandleEvent(DeviceRemoved(held, false));
+    EXPECT_EQ(output.Text(), "Audio device lost; the sound goes on through the default output device\n");
+  });
+  ASSERT_TRUE(audio->IsOn());
+  EXPECT_TRUE(audio->IsEventPlaying("event:/Test/ramp"));
+  // The ramp carries on upwards from where it was instead of starting again at 0.
+  EXPECT_GT(after.left.front(), lastHeard - 0.001f);
+  EXPECT_LT(after.left.front(), lastHeard + 0.1f);
+  audio->SetEventParameter(1.0f, "event:/Test/ramp", "Pause");
+  audio->StopEvent("event:/Test/ramp", true);
+  audio->Update();
+  const auto cut = capture.Record(4 * 1024);
+  EXPECT_EQ(Peak(std::vector<float>(cut.left.begin() + 2048, cut.left.end())), 0.0f);
+}
+
+TEST_F(AudioTest, FocusLossPausesTheSoundAndFocusGainResumesItOnlyAfterALoss)
+{
+  auto audio = StartAudio(RampBank);
+  EngineGlobals::audioSystem = audio.get();
+  InputManager* input = InputManager::GetInstance();
+  input->focusLostCount = 0;
+
+  input->HandleEvent(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_FALSE(audio->IsMasterPaused()) << "a gain without an earlier loss must not toggle the pause";
+
+  struct Step
+  {
+    Uint8 change;
+    bool paused;
+  };
+  for (const Step& step : {Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                           Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false}})
+  {
+    input->HandleEvent(Focus(step.change));
+    EXPECT_EQ(audio->IsMasterPaused(), step.paused);
+  }
+
+  audio->PlayEvent("event:/Test/ramp");
+  input->HandleEvent(Focus(SDL_WINDOWEVENT_FOCUS_LOST));
+  audio->Update();
+  OutputCapture capture;
+  const auto paused = capture.Record(4 * 1024);
+  // The first buffer may have been mixed just before the pause arrived.
+  EXPECT_EQ(Peak(std::vector<float>(paused.left.begin() + 1024, paused.left.end())), 0.0f);
+  input->HandleEvent(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
+  audio->Update();
+  EXPECT_GT(Peak(capture.Record(4 * 1024).left), 0.0f);
+}

@@ -1,0 +1,238 @@
+#include "audio/AudioTestSupport.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+const std::size_t Buffer = 1024;  // frames per device buffer; the first buffer of a capture may predate a change
+
+std::string LoopEvent(const std::string& path, const std::string& file, const std::string& bus, float fadeOut)
+{
+  return "\"" + path + "\": {\"bus\": \"" + bus + "\", \"fadeOut\": " + std::to_string(fadeOut) +
+         ", \"layers\": [{\"file\": \"" + file + "\", \"loop\": true}]}";
+}
+
+std::string Bank(const std::string& events)
+{
+  return "{\"buses\": [\"bus:/Music\", \"bus:/SFX\"], \"events\": {" + events + "}}";
+}
+}
+
+TEST_F(AudioTest, AnEventIsHeardOnlyAfterPlayEvent)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f)));
+  ASSERT_TRUE(audio->IsOn());
+  OutputCapture capture;
+  EXPECT_EQ(Peak(capture.Record(4 * Buffer).left), 0.0f);
+
+  audio->PlayEvent("event:/Test/tone");
+  audio->Update();
+  const auto heard = capture.Record(8 * Buffer);
+  EXPECT_NEAR(Rms(heard.left, 2 * Buffer, 8 * Buffer), 0.5f / std::sqrt(2.0f), 0.01f);
+  EXPECT_NEAR(Rms(heard.right, 2 * Buffer, 8 * Buffer), 0.5f / std::sqrt(2.0f), 0.01f);
+  EXPECT_TRUE(audio->IsEventPlaying("event:/Test/tone"));
+}
+
+TEST_F(AudioTest, OggVorbisFilesAreDecodedAndPlayed)
+{
+  std::filesystem::copy_file(std::string(HULLRUN_FIXTURES) + "/audio/chime.ogg", "Resources/audio/chime.ogg");
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/chime", "chime.ogg", "bus:/SFX", 0.0f)));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/chime");
+  audio->Update();
+  EXPECT_GT(Rms(capture.Record(8 * Buffer).left, 2 * Buffer, 8 * Buffer), 0.05f);
+}
+
+TEST_F(AudioTest, PlayingTwiceRestartsTheOneInstanceInsteadOfLayering)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/ramp");
+  audio->Update();
+  capture.Record(12 * Buffer);  // well up the ramp
+
+  const auto restarted = capture.Record(8 * Buffer, [&] {
+    audio->PlayEvent("event:/Test/ramp");
+    audio->Update();
+  });
+  // One copy gives 0.25 on the right; a second, layered copy would add up to 0.5.
+  EXPECT_NEAR(Peak(restarted.right), 0.25f, 1e-4f);
+  // The left ramp falls back to its start once, where the instance starts over.
+  std::size_t drops = 0;
+  for (std::size_t i = 1; i < restarted.left.size(); ++i)
+    if (restarted.left[i] < restarted.left[i - 1] - 0.05f)
+    {
+      ++drops;
+      EXPECT_LT(restarted.left[i], 0.01f);
+    }
+  EXPECT_EQ(drops, 1u);
+}
+
+struct StopCase
+{
+  bool immediate;
+  float fadeOut;
+  std::size_t minimumDecayFrames;  // frames strictly between loud and silent
+  std::size_t maximumDecayFrames;
+};
+
+class StopTest : public AudioTest, public testing::WithParamInterface<StopCase>
+{
+};
+
+TEST_P(StopTest, AFadingStopDecaysAndAnImmediateStopCuts)
+{
+  const StopCase& stop = GetParam();
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/both", "both.wav", "bus:/SFX", stop.fadeOut)));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/both");
+  audio->Update();
+  capture.Record(4 * Buffer);
+  const auto after = capture.Record(20 * Buffer, [&] {
+    audio->StopEvent("event:/Test/both", stop.immediate);
+    audio->Update();
+  });
+
+  std::size_t between = 0;
+  for (std::size_t i = 1; i < after.left.size(); ++i)
+  {
+    EXPECT_LE(after.left[i], after.left[i - 1] + 1e-6f) << "the level rose again at frame " << i;
+    if (after.left[i] > 0.01f && after.left[i] < 0.49f)
+      ++between;
+  }
+  EXPECT_GE(between, stop.minimumDecayFrames);
+  EXPECT_LE(between, stop.maximumDecayFrames);
+  EXPECT_EQ(after.left.back(), 0.0f);
+  EXPECT_FALSE(audio->IsEventPlaying("event:/Test/both"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopTest,
+                         testing::Values(StopCase{true, 0.2f, 0, 0},          // a cut, even with a fade authored
+                                         StopCase{false, 0.0f, 0, 0},         // nothing authored: a cut
+                                         StopCase{false, 0.2f, 8300, 8820}),  // 0.2 s of linear decay
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                           return std::string(info.param.immediate ? "Immediate" : "AllowFade") +
+                                  (info.param.fadeOut > 0.0f ? "Authored" : "NoneAuthored");
+                         });
+
+TEST_F(AudioTest, AParameterCrossfadesTheLayers)
+{
+  auto audio = StartAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
+      "layers": [
+        {"file": "left.wav", "loop": true, "curves": [{"parameter": "Intensity", "points": [[1, 0], [0, 1]]}]},
+        {"file": "right.wav", "loop": true, "gain": 0.5,
+         "curves": [{"parameter": "Intensity", "points": [[0, 0], [1, 1]]}]}]})"));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/cross");
+  audio->Update();
+
+  struct Balance
+  {
+    float intensity;
+    float left;
+    float right;
+  };
+  // Curves clamp beyond their ends; the right layer's own gain of 0.5 scales its curve.
+  for (const Balance& balance : {Balance{0.0f, 0.5f, 0.0f}, Balance{0.25f, 0.375f, 0.0625f},
+                                 Balance{1.0f, 0.0f, 0.25f}, Balance{7.0f, 0.0f, 0.25f}, Balance{-3.0f, 0.5f, 0.0f}})
+  {
+    audio->SetEventParameter(balance.intensity, "event:/Test/cross", "Intensity");
+    audio->Update();
+    const auto mixed = capture.Record(4 * Buffer);
+    EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), balance.left, 1e-4f) << balance.intensity;
+    EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), balance.right, 1e-4f) << balance.intensity;
+  }
+}
+
+TEST_F(AudioTest, BusAndMasterVolumesScaleTheOutput)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f) + "," +
+                               LoopEvent("event:/Test/music", "right.wav", "bus:/Music", 0.0f)));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/effects");
+  audio->PlayEvent("event:/Test/music");
+  audio->Update();
+
+  struct Volumes
+  {
+    float master;
+    float effects;
+    float music;
+  };
+  for (const Volumes& volumes : {Volumes{1.0f, 1.0f, 1.0f}, Volumes{0.5f, 1.0f, 1.0f}, Volumes{1.0f, 0.5f, 1.0f},
+                                 Volumes{1.0f, 1.0f, 0.25f}, Volumes{0.5f, 0.5f, 0.0f}, Volumes{0.0f, 1.0f, 1.0f}})
+  {
+    audio->SetMasterVolume(volumes.master);
+    audio->SetBusVolume("bus:/SFX", volumes.effects);
+    audio->SetBusVolume("bus:/Music", volumes.music);
+    audio->Update();
+    EXPECT_FLOAT_EQ(audio->GetMasterVolume(), volumes.master);
+    EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/SFX"), volumes.effects);
+    EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/Music"), volumes.music);
+    const auto mixed = capture.Record(4 * Buffer);
+    EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.effects, 1e-4f);
+    EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.music, 1e-4f);
+  }
+}
+
+TEST_F(AudioTest, VolumesStayBetweenSilenceAndFull)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f)));
+  for (const auto& [asked, kept] : std::vector<std::pair<float, float>>{{-1.0f, 0.0f}, {2.0f, 1.0f}, {NAN, 0.0f}})
+  {
+    audio->SetMasterVolume(asked);
+    audio->SetBusVolume("bus:/SFX", asked);
+    EXPECT_EQ(audio->GetMasterVolume(), kept);
+    EXPECT_EQ(audio->GetBusVolume("bus:/SFX"), kept);
+  }
+}
+
+TEST_F(AudioTest, MasterPauseSilencesAndResumesWhereItStopped)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/ramp");
+  audio->Update();
+  capture.Record(4 * Buffer);
+
+  const auto paused = capture.Record(8 * Buffer, [&] {
+    audio->ToggleMasterPause();
+    audio->Update();
+  });
+  EXPECT_TRUE(audio->IsMasterPaused());
+  // The last frame sounded before the pause took hold.
+  float lastHeard = 0.0f;
+  for (float value : paused.left)
+    if (value != 0.0f)
+      lastHeard = value;
+  EXPECT_EQ(Peak(std::vector<float>(paused.left.begin() + 4 * Buffer, paused.left.end())), 0.0f);
+
+  const auto resumed = capture.Record(4 * Buffer, [&] {
+    audio->ToggleMasterPause();
+    audio->Update();
+  });
+  EXPECT_FALSE(audio->IsMasterPaused());
+  std::size_t first = 0;
+  while (first < resumed.left.size() && resumed.left[first] == 0.0f)
+    ++first;
+  ASSERT_LT(first, resumed.left.size());
+  // The ramp rises 0.5 per second: had it run on while paused it would be 8 buffers (0.09) further up.
+  ASSERT_GT(lastHeard, 0.0f);
+  EXPECT_NEAR(resumed.left[first], lastHeard, 0.001f);
+}
+
+TEST_F(AudioTest, AOneShotEndsWithItsLongestLayerAndLoopingLayersStopWithIt)
+{
+  WriteWav("Resources/audio/short.wav", 2 * Buffer, [](std::size_t) { return std::make_pair(0.25f, 0.0f); });
+  auto audio = StartAudio(Bank(R"("event:/Test/shot": {"bus": "bus:/SFX", "layers": [
+      {"file": "short.wav"}, {"file": "right.wav", "loop": true}]})"));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/shot");
+  audio->Update();
+  const auto played = capture.Record(12 * Buffer);
+  EXPECT_EQ(Peak(std::vector<float>(played.right.end() - 4 * Buffer, played.right.end())), 0.0f);
+  EXPECT_NEAR(Peak(played.right), 0.5f, 1e-4f);
+  EXPECT_FALSE(audio->IsEventPlaying("event:/Test/shot"));
+}

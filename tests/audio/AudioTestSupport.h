@@ -1,0 +1,82 @@
+#pragma once
+
+#include "audio/AudioSystem.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// A fresh working directory with an empty "Resources/audio/" for one test; the old one comes back after.
+class ScratchDirectory
+{
+public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::string& Path() const { return path; }
+
+private:
+  std::string previous;
+  std::string path;
+};
+
+void WriteText(const std::string& path, const std::string& text);
+
+// A 44.1 kHz 16-bit stereo WAV file; sample(frame) gives the left and right values in [-1, 1].
+void WriteWav(const std::string& path, std::size_t frames, const std::function<std::pair<float, float>(std::size_t)>& sample);
+
+// Everything the sound device is sent, taken after SDL_mixer's final mix.
+class OutputCapture
+{
+public:
+  struct Frames
+  {
+    std::vector<float> left;
+    std::vector<float> right;
+  };
+
+  OutputCapture();
+  ~OutputCapture();
+
+  // Forgets what was sent so far, then waits until count frames have been sent and returns them. A change
+  // is made once the first LeadFrames have been sent, so the frames show the sound before and after it.
+  static constexpr std::size_t LeadFrames = 1024;
+  Frames Record(std::size_t count, const std::function<void()>& change = {});
+
+private:
+  std::size_t Collected();
+  static void Collect(void* capture, unsigned char* stream, int length);
+
+  std::mutex mutex;
+  std::vector<float> samples;
+};
+
+// Sounds shared by the tests, all one second long, written into "Resources/audio/".
+// "left.wav" 0.5 on the left only, "right.wav" 0.5 on the right only, "both.wav" 0.5 on both,
+// "ramp.wav" rising from 0 to 0.5 on the left with 0.25 on the right, "tone.wav" a 441 Hz sine of 0.5.
+void WriteStandardSounds();
+
+// Writes the bank list (one bank, "Test.bank", with its final newline), the bank and an empty
+// named-sound table, then makes the audio system and loads its configuration.
+std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson);
+
+// The audio tests need a device that plays; SDL's dummy driver is one, wherever the tests run.
+class AudioTest : public testing::Test
+{
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::unique_ptr<ScratchDirectory> scratch;
+};
+
+float Mean(const std::vector<float>& values, std::size_t from, std::size_t to);
+float Rms(const std::vector<float>& values, std::size_t from, std::size_t to);
+float Peak(const std::vector<float>& values);
