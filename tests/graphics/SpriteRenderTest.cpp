@@ -1,5 +1,6 @@
 #include "graphics/SceneFixture.h"
 #include "graphics/TestImage.h"
+#include "support/CaptureStdout.h"
 
 #include "graphics/GraphicSprite.h"
 #include "graphics/ShaderPool.h"
@@ -236,3 +237,50 @@ TEST_P(SheetCellTest, ShowsTheSelectedCellRightWayUp)
 
 INSTANTIATE_TEST_SUITE_P(Frames, SheetCellTest,
                          ::testing::Values(CellCase{0, 0, 0}, CellCase{1, 1, 0}, CellCase{2, 0, 1}, CellCase{3, 1, 1}));
+
+TEST_F(SpriteRenderTest, SpritesOfImagesThatFailedToLoadDrawNothingAndTheFrameGoesOn)
+{
+  CaptureStdout quiet;
+  Texture* missing = GetTexture(std::string(HULLRUN_FIXTURES) + "/png/truncated_data.png");
+  ASSERT_EQ(missing, nullptr);
+  TextureSheet* missingSheet = GetTextureSheet(std::string(HULLRUN_FIXTURES) + "/png/corrupt_zlib.png", 4, 2, 2);
+  ASSERT_EQ(missingSheet, nullptr);
+
+  Space& space = AddSpace(Height);
+  space.renderer.Add(CreateTextureSprite(ShaderPool::textureShader, missing), &AddTransform(0.0f, 0.0f, 1.0f, 4.0f));
+  TextureSheetSprite* sheetSprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, missingSheet);
+  EXPECT_NO_THROW(sheetSprite->SetFrameNumber(3));
+  space.renderer.Add(sheetSprite, &AddTransform(0.0f, 0.0f, 2.0f, 4.0f));
+  space.renderer.Add(Square(Green), &AddTransform(0.0f, 0.0f, 0.0f, 4.0f));
+  for (int frame = 0; frame < 2; ++frame)
+  {
+    EXPECT_NO_THROW(RenderFrame());
+    EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f, Height), Green)) << "frame " << frame;
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(SpriteRenderTest, AFramePastTheSheetIsRefusedWithItsLogAndTheSpriteKeepsItsLastFrame)
+{
+  TextureSheet* sheet = GetTextureSheet(WriteSolidPng("two.png", 8, 4, ToRgba(Red)), 2, 1, 2);
+  ASSERT_NE(sheet, nullptr);
+  TextureSheetSprite* sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
+  try
+  {
+    sprite->SetFrameNumber(2);
+    ADD_FAILURE() << "frame 2 of 2 accepted";
+  }
+  catch (const Error& error)
+  {
+    CaptureStdout capture;
+    std::cout << error;
+    EXPECT_EQ(capture.Text(), "---- Error Log ----\n"
+                              "Runtime error in 'TextureSheet' at function 'SetFrameNumber'\n"
+                              "The specified frame comes after the last frame on this TextureSheet\n"
+                              "--- End of Log ---\n");
+  }
+  Space& space = AddSpace(Height);
+  space.renderer.Add(sprite, &AddTransform(0.0f, 0.0f, 0.0f, 4.0f));
+  RenderFrame();
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f, Height), Red)) << "the sprite keeps its last good frame";
+}
