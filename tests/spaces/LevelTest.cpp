@@ -308,7 +308,7 @@ TEST_F(LevelTest, TheSampleFirstLevelLoadsCleanlyWithTheGameArchetypes)
   EXPECT_EQ(level.tileMaps[0]->imagePath, "Resources/Visual/Environment/tileset.png");
   for (TileMap* map : level.tileMaps)
     EXPECT_NE(map->sprite, nullptr);
-  for (const char* archetype : {"buoy", "crate", "flag"})
+  for (const char* archetype : {"buoy", "crate", "flag", "music"})
     EXPECT_FALSE(Named(level.objects, archetype).empty()) << archetype;
   for (const char* archetype : {"buoy", "crate"})
     EXPECT_NE(Named(level.objects, archetype).front()->sprite, nullptr) << archetype;
