@@ -8,7 +8,7 @@ uniform float time;
 uniform vec2 cameraPosition;
 uniform vec2 worldSize = vec2(32.0, 18.0);
 // Crests per world unit along each wave train.
-uniform float frequency = 0.5;
+uniform float frequency = 0.15;
 // How fast the wave trains travel; the engine never sets it.
 uniform float speedMultiple = 1.0;
 // Number of wave trains summed, each finer and faster than the one before; the engine never sets it.
@@ -19,30 +19,35 @@ uniform vec4 troughColor = vec4(0.0, 0.3, 0.5, 1.0);
 out vec4 fragColor;
 
 const int MaxLayers = 8;
+// Each wave train runs its own way, so the crests cross instead of lining up.
+const vec2 Directions[MaxLayers] = vec2[](vec2(0.940, 0.342), vec2(-0.500, 0.866), vec2(0.276, -0.961),
+                                          vec2(-0.966, -0.259), vec2(0.707, 0.707), vec2(-0.122, 0.993),
+                                          vec2(0.530, -0.848), vec2(-0.788, 0.616));
+// Wave lengths shrink by uneven steps so the trains never repeat as a tiled pattern.
+const float Scales[MaxLayers] = float[](1.0, 1.73, 2.61, 3.97, 5.83, 8.11, 11.9, 17.3);
 
 void main()
 {
   vec2 world = cameraPosition + (texCoord - vec2(0.5)) * worldSize;
+  // A slow, broad swell bends the wave fronts so they read as water rather than a grid.
+  float swell = frequency * 6.2831853 * 0.37;
+  world += vec2(sin(world.y * swell + time * 0.4 * speedMultiple), cos(world.x * swell - time * 0.3 * speedMultiple)) /
+           (frequency * 6.2831853);
 
   float height = 0.0;
   float weight = 0.0;
   float amplitude = 1.0;
-  float scale = 1.0;
-  float angle = 0.6;
   for (int layer = 0; layer < MaxLayers; ++layer)
   {
     if (layer >= layers)
       break;
-    vec2 direction = vec2(cos(angle), sin(angle));
-    float phase = dot(world, direction) * frequency * scale * 6.2831853;
+    float phase = dot(world, Directions[layer]) * frequency * Scales[layer] * 6.2831853;
     float travel = time * speedMultiple * (0.8 + 0.35 * float(layer));
     // A sharpened sine: narrow crests over broad troughs, like wind waves.
     float wave = 0.5 + 0.5 * sin(phase - travel);
-    height += amplitude * pow(wave, 1.6);
+    height += amplitude * wave * sqrt(wave);
     weight += amplitude;
     amplitude *= 0.55;
-    scale *= 1.9;
-    angle += 2.1;
   }
   height = weight > 0.0 ? height / weight : 0.5;
 
