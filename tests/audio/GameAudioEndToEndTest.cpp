@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+// Last: Xlib defines macros (None, Bool, Status) that would clash with the headers above.
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -40,6 +43,53 @@ int Shell(const std::string& command)
   return std::system(command.c_str());
 }
 
+// The ids of the visible windows named "Hullrun" that belong to the process, as xdotool finds them.
+std::vector<unsigned long> GameWindows(pid_t pid)
+{
+  std::vector<unsigned long> windows;
+  const std::string command = "xdotool search --pid " + std::to_string(pid) + " --name '^Hullrun$' 2>/dev/null";
+  if (FILE* found = popen(command.c_str(), "r"))
+  {
+    unsigned long window = 0;
+    while (std::fscanf(found, "%lu", &window) == 1)
+      windows.push_back(window);
+    pclose(found);
+  }
+  return windows;
+}
+
+// Asks the window to close the way a window manager's close button does (WM_DELETE_WINDOW), so the game
+// leaves through its own shutdown. libX11 is opened at run time: the test binary does not link it.
+bool RequestClose(unsigned long window)
+{
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+  if (!x11)
+    return false;
+  auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+  auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(x11, "XInternAtom"));
+  auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x11, "XSendEvent"));
+  auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
+  auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+  Display* display = open && atom && send && flush && close ? open(nullptr) : nullptr;
+  if (!display)
+  {
+    dlclose(x11);
+    return false;
+  }
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = atom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(atom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = send(display, window, False, NoEventMask, &event) != 0;
+  flush(display);
+  close(display);
+  dlclose(x11);
+  return sent;
+}
+
 bool WaitForExit(pid_t pid, Uint32 milliseconds, int& status)
 {
   const Uint32 deadline = SDL_GetTicks() + milliseconds;
@@ -62,7 +112,7 @@ TEST(GameAudioEndToEnd, TheRunningGameWritesItsLevelMusic)
   if (!fs::exists("hullrun") || !fs::exists("Resources/audio/AudioConfig.txt"))
     GTEST_SKIP() << "needs the built game and its content beside the tests";
   if (Shell("command -v xdotool > /dev/null") != 0)
-    GTEST_SKIP() << "needs xdotool to close the game's window";
+    GTEST_SKIP() << "needs xdotool to find the game's window";
   SDL_Init(SDL_INIT_TIMER);
 
   const std::string output = (fs::temp_directory_path() / ("hullrun-disk-audio-" + std::to_string(getpid()))).string();
@@ -97,9 +147,12 @@ TEST(GameAudioEndToEnd, TheRunningGameWritesItsLevelMusic)
   }
 
   // Close the window; a game that does not go within three seconds is stopped for good.
-  Shell("xdotool search --pid " + std::to_string(pid) + " --name '^Hullrun$' windowclose > /dev/null 2>&1");
+  bool closeSent = false;
+  for (unsigned long window : GameWindows(pid))
+    closeSent = RequestClose(window) || closeSent;
   int status = 0;
-  if (!WaitForExit(pid, 3000, status))
+  const bool exited = WaitForExit(pid, 3000, status);
+  if (!exited)
   {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
@@ -107,4 +160,6 @@ TEST(GameAudioEndToEnd, TheRunningGameWritesItsLevelMusic)
   fs::remove(output);
   SDL_Quit();
   EXPECT_GE(loudest, 0.01f) << "the game wrote no sound within ten seconds";
+  EXPECT_TRUE(closeSent) << "no game window to close";
+  EXPECT_TRUE(exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game did not close cleanly";
 }
