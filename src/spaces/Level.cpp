@@ -40,7 +40,8 @@ TilesetInfo ReadTilesetInfo(const Json::Value& root)
 {
   TilesetInfo info;
   const Json::Value& tilesets = root["tilesets"];
-  const Json::Value& tileset = tilesets.isArray() && !tilesets.empty() ? tilesets[0] : Json::Value::nullSingleton();
+  const Json::Value& first = tilesets.isArray() && !tilesets.empty() ? tilesets[0] : Json::Value::nullSingleton();
+  const Json::Value& tileset = first.isObject() ? first : Json::Value::nullSingleton();
   info.columns = tileset["columns"].isUInt() ? tileset["columns"].asUInt() : 0u;
   info.tileCount = tileset["tilecount"].isUInt() ? tileset["tilecount"].asUInt() : 0u;
   // Without columns there can be no tile layers (the reader has left them out), so no rows are needed.

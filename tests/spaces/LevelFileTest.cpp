@@ -205,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"the tileset can not be used: its file " + Levels + "tilesets/absent.tsj can not be opened"},
                    {}},
     LevelFaultCase{"tilesets_string.json", {"the tileset can not be used: the map has no tileset"}, {}},
+    LevelFaultCase{"tileset_number.json", {"the tileset can not be used: the first tileset is not a JSON object"},
+                   {"Archetypes"}},
     LevelFaultCase{"string_tilescale.json", {"the property \"TileScale\" must be a number; it reads as 0"},
                    {"Archetypes"}},
     LevelFaultCase{"zero_tilewidth.json",

@@ -162,6 +162,32 @@ TEST_F(LevelTest, UnreadableLevelStaysEmpty)
   EXPECT_TRUE(level.objects.Objects().empty());
 }
 
+class MalformedLevelTest : public LevelTest, public testing::WithParamInterface<const char*>
+{
+};
+
+// Every malformed fixture goes through the whole level state: reported, never thrown.
+TEST_P(MalformedLevelTest, LoadsWhatItCanWithoutThrowing)
+{
+  Level level(Levels + GetParam());
+  CaptureStdout capture;
+  EXPECT_NO_THROW(level.Load());
+  EXPECT_NE(capture.Text().find(Levels + GetParam()), std::string::npos) << capture.Text();
+  for (TileMap* map : level.tileMaps)
+    EXPECT_NE(map->sprite, nullptr);
+  EXPECT_NO_THROW(level.Unload());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, MalformedLevelTest,
+  testing::Values("infinite.json", "zstd.json", "second_tileset.json", "beyond_tileset.json", "data_length.json",
+                  "base64_length.json", "bad_base64.json", "damaged_zlib.json", "unknown_compression.json",
+                  "unknown_encoding.json", "huge_layer.json", "negative_width.json", "string_width.json",
+                  "string_entry.json", "columns_zero.json", "xml_tileset.json", "missing_tileset.json",
+                  "tilesets_string.json", "tileset_number.json", "string_tilescale.json", "zero_tilewidth.json",
+                  "unnamed_objects.json", "layer_not_object.json", "layers_string.json", "objects_number.json",
+                  "inline_faults.json", "truncated.json", "root_array.json", "deep.json", "absent.json"));
+
 TEST_F(LevelTest, MissingArchetypeIsLoggedAndLoadingGoesOn)
 {
   ClearArchetypes();

@@ -153,6 +153,7 @@ def main():
     ed.write(path("layers_string.json"), ed.tile_map(4, 3, TILE, "Tilemap", [sea_tileset()], []))
     level("objects_number.json", [archetypes()], Objects=5)
     level("tilesets_string.json", [solid()], tilesets="sea")
+    level("tileset_number.json", [solid(), archetypes()], tilesets=[5])
 
     # Inline objects that the engine reports and skips while it makes the rest.
     broken = ed.tile_map(4, 3, TILE, [archetypes()], [sea_tileset()], [ed.float_property("TileScale", 2)])
