@@ -496,3 +496,23 @@ TEST_F(CollisionPass, AManagerOutsideAnySpaceSkipsTheTileTests)
   Pass();
   EXPECT_FALSE(a->collided);
 }
+
+TEST(CollisionManagerRegistry, UnregisterRemovesTheFirstEqualEntryAndKeepsTheOrder)
+{
+  ObjectManager objects;
+  CollisionManager& manager = objects.Collisions();
+  CircleCollider a("A", 1.0f);
+  CircleCollider b("B", 1.0f);
+  CircleCollider c("C", 1.0f);
+  for (Collider* collider : {&a, &b, &a, &c})
+    manager.Register(collider);
+  manager.Unregister(&a);
+  EXPECT_EQ(manager.Colliders(), (std::vector<Collider*>{&b, &a, &c}));
+  manager.Unregister(&a);
+  manager.Unregister(&a);
+  EXPECT_EQ(manager.Colliders(), (std::vector<Collider*>{&b, &c}));
+  manager.Register(&c);
+  manager.UnregisterAll(&c);
+  EXPECT_EQ(manager.Colliders(), (std::vector<Collider*>{&b}));
+  manager.Unregister(&b);
+}
