@@ -206,6 +206,12 @@ Object* MakeObject(ObjectManager& manager, const std::string& archetypeName)
     catch (const std::out_of_range&)
     {
     }
+    catch (const Error& error)
+    {
+      // A component that refuses to start (a missing partner, say) costs this object, not the caller.
+      std::cout << error;
+      return nullptr;
+    }
   }
   std::cout << "Error - archetype: " << archetypeName << "not found" << std::endl;
   return nullptr;

@@ -1,11 +1,14 @@
 #include "core/Error.h"
 #include "objects/Archetypes.h"
+#include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
 #include "objects/ObjectManager.h"
 #include "physics/Collider.h"
 #include "physics/Physics.h"
 #include "support/CaptureStdout.h"
 
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -95,6 +98,40 @@ TEST_F(ArchetypeTest, MakeObjectBuildsComponentsScaleAndRegistersTheCollider)
   ASSERT_EQ(manager.Collisions().Colliders().size(), 1u);
   EXPECT_EQ(manager.Collisions().Colliders()[0], crate->GetComponent<Collider>());
   EXPECT_NE(capture.Text().find("Making object from archetype: crate\n"), std::string::npos);
+}
+
+namespace
+{
+// A component whose start fails the way engine components report faults.
+class RefusesToStart : public Component
+{
+public:
+  RefusesToStart() : Component("RefusesToStart") {}
+  void Initialize() override
+  {
+    Error error("RefusesToStart", "Initialize");
+    error.Add("No partner to start with.");
+    throw error;
+  }
+};
+}
+
+TEST_F(ArchetypeTest, ComponentThatFailsToStartCostsOnlyItsObject)
+{
+  ComponentRegistry::Register("RefusesToStart", [](Json::Value) -> Component* { return new RefusesToStart; });
+  CaptureStdout capture;
+  LoadArchetypes(ValidFolder);
+  Json::Value stubborn;
+  stubborn["stubborn"]["RefusesToStart"] = Json::objectValue;
+  const std::string folder = testing::TempDir() + "refusing/";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "stubborn.archetype") << stubborn;
+  LoadArchetypes(folder);
+  EXPECT_EQ(MakeObject(manager, 1.0f, 2.0f, 0.0f, "stubborn"), nullptr);
+  EXPECT_NE(capture.Text().find("Runtime error in 'RefusesToStart' at function 'Initialize'\nNo partner to start with."),
+            std::string::npos);
+  EXPECT_EQ(manager.Find("stubborn"), nullptr);
+  EXPECT_NE(MakeObject(manager, "crate"), nullptr);
 }
 
 TEST_F(ArchetypeTest, UnknownArchetypeLogsAndGivesNull)
