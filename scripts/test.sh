@@ -6,4 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
 cd "$root/build"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j"$(nproc)" --timeout 120
+# One test at a time: tests that open windows share one display, and a window opened by a parallel
+# test takes the input focus, which pauses the spaces of the others.
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure --timeout 120
