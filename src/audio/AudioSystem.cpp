@@ -206,12 +206,12 @@ void AudioSystem::SetMasterVolume(float volume)
   Queue([level = masterVolume](AudioMixer& target) { target.SetMasterVolume(level); });
 }
 
-void AudioSystem::ToggleMasterPause()
+void AudioSystem::SetMasterPaused(bool paused)
 {
-  if (!on)
+  if (!on || paused == masterPaused)
     return;
-  masterPaused = !masterPaused;
-  Queue([paused = masterPaused](AudioMixer& target) { target.SetPaused(paused); });
+  masterPaused = paused;
+  Queue([paused](AudioMixer& target) { target.SetPaused(paused); });
 }
 
 float AudioSystem::GetBusVolume(const std::string& name) const

@@ -43,7 +43,7 @@ public:
 
   float GetMasterVolume() const { return masterVolume; }
   void SetMasterVolume(float volume);
-  void ToggleMasterPause();
+  void SetMasterPaused(bool paused);
   bool IsMasterPaused() const { return masterPaused; }
   float GetBusVolume(const std::string& name) const;
   void SetBusVolume(const std::string& name, float volume);

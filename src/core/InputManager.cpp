@@ -97,14 +97,16 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
   case SDL_WINDOWEVENT_RESIZED: Context::UpdateViewport(); break;
   case SDL_WINDOWEVENT_CLOSE: EngineGlobals::quit = true; break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
+    // The pause follows the focus rather than flipping, so repeated focus events can not leave the
+    // sound paused in a focused window.
     if (EngineGlobals::audioSystem)
-      EngineGlobals::audioSystem->ToggleMasterPause();
+      EngineGlobals::audioSystem->SetMasterPaused(true);
     SetSpacesPaused(true);
     ++focusLostCount;
     break;
   case SDL_WINDOWEVENT_FOCUS_GAINED:
     if (EngineGlobals::audioSystem && focusLostCount >= 1)
-      EngineGlobals::audioSystem->ToggleMasterPause();
+      EngineGlobals::audioSystem->SetMasterPaused(false);
     SetSpacesPaused(false);
     break;
   default: break;

@@ -48,7 +48,7 @@ TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
     audio.StopEvent("event:/Test/ramp", false);
     audio.SetMasterVolume(0.5f);
     audio.SetBusVolume("bus:/Nowhere", 0.5f);
-    audio.ToggleMasterPause();
+    audio.SetMasterPaused(true);
     audio.Update();
     EXPECT_FALSE(audio.IsOn());
     EXPECT_FALSE(audio.IsEventPlaying("event:/Test/ramp"));
@@ -113,7 +113,7 @@ TEST_F(AudioTest, FocusLossPausesTheSoundAndFocusGainResumesItOnlyAfterALoss)
   input->focusLostCount = 0;
 
   input->HandleEvent(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
-  EXPECT_FALSE(audio->IsMasterPaused()) << "a gain without an earlier loss must not toggle the pause";
+  EXPECT_FALSE(audio->IsMasterPaused()) << "a gain without an earlier loss must not pause";
 
   struct Step
   {
@@ -121,6 +121,8 @@ TEST_F(AudioTest, FocusLossPausesTheSoundAndFocusGainResumesItOnlyAfterALoss)
     bool paused;
   };
   for (const Step& step : {Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                           Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                           Step{SDL_WINDOWEVENT_FOCUS_GAINED, false}, Step{SDL_WINDOWEVENT_FOCUS_LOST, true},
                            Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false}})
   {
     input->HandleEvent(Focus(step.change));

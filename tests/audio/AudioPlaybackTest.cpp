@@ -198,7 +198,7 @@ TEST_F(AudioTest, MasterPauseSilencesAndResumesWhereItStopped)
   capture.Record(4 * Buffer);
 
   const auto paused = capture.Record(8 * Buffer, [&] {
-    audio->ToggleMasterPause();
+    audio->SetMasterPaused(true);
     audio->Update();
   });
   EXPECT_TRUE(audio->IsMasterPaused());
@@ -210,7 +210,7 @@ TEST_F(AudioTest, MasterPauseSilencesAndResumesWhereItStopped)
   EXPECT_EQ(Peak(std::vector<float>(paused.left.begin() + 4 * Buffer, paused.left.end())), 0.0f);
 
   const auto resumed = capture.Record(4 * Buffer, [&] {
-    audio->ToggleMasterPause();
+    audio->SetMasterPaused(false);
     audio->Update();
   });
   EXPECT_FALSE(audio->IsMasterPaused());
