@@ -19,6 +19,12 @@ struct LineCase
   float rotation;
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class LineTest : public ::testing::TestWithParam<LineCase>
 {
 };

@@ -205,6 +205,12 @@ struct BrokenShaderCase
   const char* checkMessage;
 };
 
+// Test names and failure messages show the case by name.
+inline void PrintTo(const BrokenShaderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class BrokenShaderTest : public GLContextFixture, public ::testing::WithParamInterface<BrokenShaderCase>
 {
 };

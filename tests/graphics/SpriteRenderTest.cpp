@@ -135,6 +135,12 @@ struct OrderCase
   GLContextFixture::Pixel expected;
 };
 
+// Test names and failure messages show the case by name.
+inline void PrintTo(const OrderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class SpriteOrderTest : public SceneFixture, public ::testing::WithParamInterface<OrderCase>
 {
 };
@@ -203,6 +209,12 @@ struct CellCase
   unsigned column;
   unsigned row;
 };
+
+// Test names and failure messages show the case by name.
+inline void PrintTo(const CellCase& c, std::ostream* os)
+{
+  *os << "frame " << c.frame;
+}
 
 class SheetCellTest : public SceneFixture, public ::testing::WithParamInterface<CellCase>
 {

@@ -141,6 +141,12 @@ struct GridCase
   float frameAspectRatio;
 };
 
+// Test names and failure messages show the case by name.
+inline void PrintTo(const GridCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class SheetGridTest : public GLContextFixture, public ::testing::WithParamInterface<GridCase>
 {
 };

@@ -114,11 +114,15 @@ TEST_F(TransitionTest, FadesOutHoldsPlacesTheTargetBeneathFadesInAndRemovesItsel
     if (Transition* running = Running(id))
     {
       if (time < 0.95f)
+      {
         EXPECT_NEAR(running->cover->color.a, time, 1e-4f) << "fading out at " << time;
+      }
       EXPECT_FLOAT_EQ(running->loadingSprite->color.a, running->cover->color.a);
     }
     else if (!SpaceManager::Find(id))
+    {
       goneAt = time;
+    }
   }
   // The fade ends on the first frame past 1 s (65 frames); the space goes at the next frame start.
   EXPECT_NEAR(oldGoneAt, 66 * Step, 1e-4f);
