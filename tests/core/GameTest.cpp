@@ -1,14 +1,16 @@
+#include "core/Game.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
-#include "core/Game.h"
 #include "graphics/Sprite.h"
 #include "objects/Transform.h"
-#include "support/CaptureStdout.h"
 #include "spaces/Space.h"
+#include "support/CaptureStdout.h"
 #include "support/RecordingState.h"
 
+#include "support/RaisesError.h"
 #include <GL/glew.h>
+
 #include <gtest/gtest.h>
 
 // These tests own the process's window: each starts the real game services and shuts them down again.
@@ -49,18 +51,9 @@ TEST_F(GameTest, StartUpMakesTheOneContextAndClearsQuit)
 TEST_F(GameTest, SecondContextIsRefusedAndTheFirstWindowStays)
 {
   SDL_Window* first = EngineGlobals::window;
-  try
-  {
-    Context::Init();
-    FAIL() << "expected an Error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "Context");
-    EXPECT_EQ(error.Function(), "Init");
-    EXPECT_EQ(error.Lines(),
-              (std::vector<std::string>{"A Context already exists.", "Only one context can exist at a time."}));
-  }
+  EXPECT_TRUE(
+    RaisesError([&] { Context::Init(); }, "Context", "Init",
+                std::vector<std::string>{"A Context already exists.", "Only one context can exist at a time."}));
   EXPECT_EQ(EngineGlobals::window, first);
   EXPECT_EQ(SDL_GetWindowTitle(first), std::string("Hullrun"));
 }

@@ -1,5 +1,6 @@
 #include "support/CaptureStdout.h"
 #include "support/GLContextFixture.h"
+#include "support/RaisesError.h"
 
 #include "graphics/Graphic.h"
 #include "graphics/GraphicPool.h"
@@ -41,16 +42,16 @@ TEST_F(GraphicPoolTest, QuadsHoldTheirVerticesAndTheSharedIndexList)
   };
   const Case cases[] = {
     {"default", GraphicPool::defaultGraphic, {-0.5f, 0.5f, 0, 0.5f, 0.5f, 0, -0.5f, -0.5f, 0, 0.5f, -0.5f, 0}},
-    {"texture",
-     GraphicPool::textureGraphic,
-     {-0.5f, 0.5f, 0, 0, 1, 0.5f, 0.5f, 0, 1, 1, -0.5f, -0.5f, 0, 0, 0, 0.5f, -0.5f, 0, 1, 0}},
+    {"texture", GraphicPool::textureGraphic, {-0.5f, 0.5f,  0, 0, 1, 0.5f, 0.5f,  0, 1, 1,
+                                              -0.5f, -0.5f, 0, 0, 0, 0.5f, -0.5f, 0, 1, 0}},
     {"screen", GraphicPool::screenGraphic, {-1, 1, 0, 1, 1, 1, 1, 1, -1, -1, 0, 0, 1, -1, 1, 0}},
   };
   for (const Case& c : cases)
   {
     ASSERT_NE(c.graphic, nullptr) << c.name;
     EXPECT_EQ(VertexData(c.graphic, c.vertices.size()), c.vertices) << c.name;
-    EXPECT_EQ(BufferSize(GL_ARRAY_BUFFER, c.graphic->vertexBuffer), static_cast<GLint>(c.vertices.size() * 4)) << c.name;
+    EXPECT_EQ(BufferSize(GL_ARRAY_BUFFER, c.graphic->vertexBuffer), static_cast<GLint>(c.vertices.size() * 4))
+      << c.name;
 
     glBindVertexArray(c.graphic->vertexArray);
     GLint indexBuffer = 0;
@@ -71,18 +72,9 @@ TEST_F(GraphicPoolTest, MisuseRaisesAndAPurgedPoolStartsAgainWithFreshBuffers)
 {
   Graphic* before = GraphicPool::defaultGraphic;
   const GLuint buffer = before->vertexBuffer;
-  try
-  {
-    GraphicPool::Initialize();
-    FAIL() << "second initialisation accepted";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "GraphicPool");
-    EXPECT_EQ(error.Function(), "Initialize");
-    EXPECT_EQ(error.Lines(), (std::vector<std::string>{"GraphicPool has already been initialized.",
-                                                       "Only one initialization is needed for the GraphicPool"}));
-  }
+  EXPECT_TRUE(RaisesError([&] { GraphicPool::Initialize(); }, "GraphicPool", "Initialize",
+                          std::vector<std::string>{"GraphicPool has already been initialized.",
+                                                   "Only one initialization is needed for the GraphicPool"}));
   EXPECT_EQ(GraphicPool::defaultGraphic, before);
   EXPECT_EQ(glIsBuffer(buffer), GL_TRUE);
 
@@ -92,16 +84,8 @@ TEST_F(GraphicPoolTest, MisuseRaisesAndAPurgedPoolStartsAgainWithFreshBuffers)
   EXPECT_EQ(GraphicPool::defaultGraphic, nullptr);
   EXPECT_EQ(GraphicPool::screenGraphic, nullptr);
   EXPECT_EQ(glIsBuffer(buffer), GL_FALSE);
-  try
-  {
-    GraphicPool::Purge();
-    FAIL() << "purge of an empty pool accepted";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.Function(), "Purge");
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{"GraphicPool must be Initialized before it can be Purged."});
-  }
+  EXPECT_TRUE(RaisesError([&] { GraphicPool::Purge(); }, "GraphicPool", "Purge",
+                          std::vector<std::string>{"GraphicPool must be Initialized before it can be Purged."}));
 
   GraphicPool::Initialize();
   ShaderPool::Initialize();

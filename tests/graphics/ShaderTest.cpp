@@ -1,6 +1,7 @@
 #include "graphics/TestImage.h"
 #include "support/CaptureStdout.h"
 #include "support/GLContextFixture.h"
+#include "support/RaisesError.h"
 
 #include "graphics/Graphic.h"
 #include "graphics/GraphicPool.h"
@@ -40,7 +41,8 @@ std::string FileText(const std::string& path)
   return text.str();
 }
 
-std::vector<std::string> Involved(std::vector<std::string> lines, const std::string& vertex, const std::string& fragment)
+std::vector<std::string> Involved(std::vector<std::string> lines, const std::string& vertex,
+                                  const std::string& fragment)
 {
   lines.push_back("<Shader Files Involved>");
   lines.push_back(vertex);
@@ -74,17 +76,9 @@ TEST(ReadShaderFileTest, KeepsEveryLineEndedByANewlineAndDropsAnUnendedLastLine)
 
 TEST(ReadShaderFileTest, MissingFileRaisesTheOpenError)
 {
-  try
-  {
-    ReadShaderFile("Shader/missing.vert");
-    FAIL() << "no error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "Shader");
-    EXPECT_EQ(error.Function(), "ReadShaderFile");
-    EXPECT_EQ(error.Lines(), (std::vector<std::string>{"The following Shader file failed to open.", "Shader/missing.vert"}));
-  }
+  EXPECT_TRUE(
+    RaisesError([&] { ReadShaderFile("Shader/missing.vert"); }, "Shader", "ReadShaderFile",
+                std::vector<std::string>{"The following Shader file failed to open.", "Shader/missing.vert"}));
 }
 
 TEST(ShaderFilesTest, BothSpellingsOfTheTextureFragmentHoldTheSameSource)
@@ -96,9 +90,9 @@ TEST(ShaderFilesTest, BothSpellingsOfTheTextureFragmentHoldTheSameSource)
 
 TEST(ShaderFilesTest, EveryShaderFileEndsWithANewline)
 {
-  for (const char* name : {"graphic.vert", "graphic.frag", "textureGraphic.vert", "textureGraphic.frag",
-                           "TextureGraphic.frag", "TextureSheet.vert", "screen.vert", "screen.frag",
-                           "screenInvert.frag", "water.frag"})
+  for (const char* name :
+       {"graphic.vert", "graphic.frag", "textureGraphic.vert", "textureGraphic.frag", "TextureGraphic.frag",
+        "TextureSheet.vert", "screen.vert", "screen.frag", "screenInvert.frag", "water.frag"})
   {
     const std::string text = FileText(std::string("Shader/") + name);
     ASSERT_FALSE(text.empty()) << name;
@@ -146,45 +140,20 @@ TEST_F(ShaderPoolTest, MisuseRaisesWithoutTouchingTheLivePrograms)
 {
   ShaderTexture* before = ShaderPool::textureShader;
   const GLuint program = before->programId;
-  try
-  {
-    ShaderPool::Initialize();
-    FAIL() << "second initialisation accepted";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "ShaderPool");
-    EXPECT_EQ(error.Function(), "Initialize");
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{"The ShaderPool has already been initialized once before."});
-  }
+  EXPECT_TRUE(RaisesError([&] { ShaderPool::Initialize(); }, "ShaderPool", "Initialize",
+                          std::vector<std::string>{"The ShaderPool has already been initialized once before."}));
   EXPECT_EQ(ShaderPool::textureShader, before);
   EXPECT_EQ(glIsProgram(program), GL_TRUE);
 
   ShaderPool::Purge();
   EXPECT_EQ(glIsProgram(program), GL_FALSE);
   EXPECT_EQ(ShaderPool::textureShader, nullptr);
-  try
-  {
-    ShaderPool::Purge();
-    FAIL() << "purge of an empty pool accepted";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.Function(), "Purge");
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{"Pool cannot be Purged if it has not been initialized."});
-  }
+  EXPECT_TRUE(RaisesError([&] { ShaderPool::Purge(); }, "ShaderPool", "Purge",
+                          std::vector<std::string>{"Pool cannot be Purged if it has not been initialized."}));
 
   GraphicPool::Purge();
-  try
-  {
-    ShaderPool::Initialize();
-    FAIL() << "initialised without the graphic pool";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.Function(), "Initialize");
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{"The GraphicPool must be initialized before the ShaderPool."});
-  }
+  EXPECT_TRUE(RaisesError([&] { ShaderPool::Initialize(); }, "ShaderPool", "Initialize",
+                          std::vector<std::string>{"The GraphicPool must be initialized before the ShaderPool."}));
   EXPECT_FALSE(ShaderPool::IsInitialized());
   EXPECT_EQ(ShaderPool::graphicShader, nullptr);
 
@@ -197,8 +166,8 @@ TEST_F(ShaderPoolTest, MisuseRaisesWithoutTouchingTheLivePrograms)
 struct BrokenShaderCase
 {
   const char* name;
-  const char* vertex;   // null: the file does not exist
-  const char* fragment; // null: the file does not exist
+  const char* vertex;           // null: the file does not exist
+  const char* fragment;         // null: the file does not exist
   const char* printedFirstLine; // the compile or link fault printed by the constructor; null: none
   const char* printedFunction;
   const char* checkFunction;
@@ -224,17 +193,8 @@ TEST_P(BrokenShaderTest, PrintsTheFaultThenTheLocationCheckRaisesNamingBothFiles
     c.fragment ? WriteTestFile(name + ".frag", c.fragment) : TestFolder() + name + "_absent.frag";
 
   CaptureStdout capture;
-  try
-  {
-    GraphicShader shader(vertex, fragment, GraphicPool::defaultGraphic);
-    ADD_FAILURE() << "the broken program was accepted";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "Shader");
-    EXPECT_EQ(error.Function(), c.checkFunction);
-    EXPECT_EQ(error.Lines(), Involved({c.checkMessage}, vertex, fragment));
-  }
+  EXPECT_TRUE(RaisesError([&] { GraphicShader shader(vertex, fragment, GraphicPool::defaultGraphic); }, "Shader",
+                          c.checkFunction, Involved({c.checkMessage}, vertex, fragment)));
   const std::string printed = capture.Text();
   if (!c.printedFirstLine)
   {
@@ -266,9 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
     BrokenShaderCase{"LastLineWithoutNewline", GoodVertex,
                      "#version 330 core\nuniform vec4 in_color;\nout vec4 fragColor;\nvoid main()\n{\n"
                      "  fragColor = in_color;\n}",
-                     "SHADER COMPILE ERROR", "CompileShader", "CHECKATTRIBUTE", "The position attribute was not found."},
+                     "SHADER COMPILE ERROR", "CompileShader", "CHECKATTRIBUTE",
+                     "The position attribute was not found."},
     BrokenShaderCase{"SyntaxError", "#version 330 core\nin vec3 position\nvoid main() {}\n", GoodFragment,
-                     "SHADER COMPILE ERROR", "CompileShader", "CHECKATTRIBUTE", "The position attribute was not found."},
+                     "SHADER COMPILE ERROR", "CompileShader", "CHECKATTRIBUTE",
+                     "The position attribute was not found."},
     BrokenShaderCase{"LinkError", GoodVertex,
                      "#version 330 core\nuniform vec4 in_color;\nout vec4 fragColor;\n"
                      "void paint()\n{\n  fragColor = in_color;\n}\n",

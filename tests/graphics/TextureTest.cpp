@@ -1,6 +1,7 @@
 #include "graphics/TestImage.h"
 #include "support/CaptureStdout.h"
 #include "support/GLContextFixture.h"
+#include "support/RaisesError.h"
 
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
@@ -121,10 +122,10 @@ TEST_P(MalformedPngTest, DoesNotDecodeAndLeavesTheProgramRunning)
 INSTANTIATE_TEST_SUITE_P(Fixtures, MalformedPngTest,
                          ::testing::Values("empty.png", "not_a_png.png", "truncated_header.png", "truncated_data.png",
                                            "zero_width.png", "huge_dimensions.png", "corrupt_zlib.png",
-                                           "missing_idat.png", "palette_without_plte.png",
-                                           "oversized_chunk_length.png", "short_image_data.png",
-                                           "bad_row_filter.png"),
-                         [](const auto& info) {
+                                           "missing_idat.png", "palette_without_plte.png", "oversized_chunk_length.png",
+                                           "short_image_data.png", "bad_row_filter.png"),
+                         [](const auto& info)
+                         {
                            std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{"ColumnsCheckedBeforeRows", 100, 100, 3, 3, 3, ColumnsMessage, 0.0f},
                     GridCase{"RowsDoNotSplit", 96, 100, 9, 3, 3, RowsMessage, 0.0f},
                     GridCase{"OneFrameTooMany", 64, 64, 5, 2, 2, FramesMessage, 0.0f},
-                    GridCase{"NoColumns", 64, 64, 1, 1, 0, "A TextureSheet needs at least one column and one row.", 0.0f},
+                    GridCase{"NoColumns", 64, 64, 1, 1, 0, "A TextureSheet needs at least one column and one row.",
+                             0.0f},
                     GridCase{"NoRows", 64, 64, 1, 0, 1, "A TextureSheet needs at least one column and one row.", 0.0f}),
   [](const auto& info) { return std::string(info.param.name); });
 
@@ -206,17 +208,9 @@ TEST_F(TextureTest, SetFrameNumberPicksColumnAndRowAndRejectsFramesPastTheEnd)
   }
   for (unsigned past : {7u, 8u, 100u})
   {
-    try
-    {
-      sprite->SetFrameNumber(past);
-      ADD_FAILURE() << "frame " << past << " was accepted";
-    }
-    catch (const Error& error)
-    {
-      EXPECT_EQ(error.File(), "TextureSheet");
-      EXPECT_EQ(error.Function(), "SetFrameNumber");
-      EXPECT_EQ(error.Lines(), std::vector<std::string>{"The specified frame comes after the last frame on this TextureSheet"});
-    }
+    EXPECT_TRUE(
+      RaisesError([&] { sprite->SetFrameNumber(past); }, "TextureSheet", "SetFrameNumber",
+                  std::vector<std::string>{"The specified frame comes after the last frame on this TextureSheet"}));
     EXPECT_EQ(sprite->currentFrame, 6u) << "a refused frame leaves the sprite as it was";
   }
 }

@@ -1,7 +1,8 @@
+#include "objects/Object.h"
 #include "core/Error.h"
 #include "objects/ComponentRegistry.h"
-#include "objects/Object.h"
 #include "objects/ObjectManager.h"
+#include "support/RaisesError.h"
 #include "support/TestComponents.h"
 
 #include <gtest/gtest.h>
@@ -26,25 +27,7 @@ class Collider : public Component
 public:
   Collider() : Component("Collider") {}
 };
-}
-
-namespace
-{
-void ExpectObjectError(const std::function<void()>& action, const std::string& function, const std::string& line)
-{
-  try
-  {
-    action();
-    FAIL() << "expected an Error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "Object");
-    EXPECT_EQ(error.Function(), function);
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{line});
-  }
-}
-}
+} // namespace fake
 
 TEST(ComponentLookup, MatchesByComponentNameNotByClass)
 {
@@ -80,8 +63,8 @@ TEST(ObjectHierarchy, ParentLoopsAreRejected)
   b.ChangeParent(&a);
   c.ChangeParent(&b);
   const std::string message = "Infinite parent loop created by this relationship";
-  ExpectObjectError([&] { a.ChangeParent(&a); }, "ChangeParent", message);
-  ExpectObjectError([&] { a.ChangeParent(&c); }, "ChangeParent", message);
+  EXPECT_TRUE(RaisesError([&] { a.ChangeParent(&a); }, "Object", "ChangeParent", {message}));
+  EXPECT_TRUE(RaisesError([&] { a.ChangeParent(&c); }, "Object", "ChangeParent", {message}));
 }
 
 TEST(ObjectHierarchy, ChangeParentKeepsObjectAndTransformTreesAlike)
@@ -98,8 +81,8 @@ TEST(ObjectHierarchy, ChangeParentKeepsObjectAndTransformTreesAlike)
 TEST(ObjectHierarchy, RemovingAStrangerThrows)
 {
   Object parent("parent"), stranger("stranger");
-  ExpectObjectError([&] { parent.RemoveChild(&stranger); }, "RemoveChild",
-                    "Child Object was not found among this Object's childrent.");
+  EXPECT_TRUE(RaisesError([&] { parent.RemoveChild(&stranger); }, "Object", "RemoveChild",
+                          {"Child Object was not found among this Object's childrent."}));
 }
 
 TEST(ObjectEvents, ListenersRunInRegistrationOrder)
@@ -138,7 +121,7 @@ TEST(ObjectLifetime, DestroyingTheObjectDeletesComponentsInOrder)
 class ObjectManagerTest : public testing::Test
 {
 protected:
-  std::vector<std::string> log;  // declared first: the manager's objects write to it as they are deleted
+  std::vector<std::string> log; // declared first: the manager's objects write to it as they are deleted
   ObjectManager manager;
 };
 
@@ -184,7 +167,8 @@ TEST_F(ObjectManagerTest, ObjectsMadeDuringTheUpdateRunInTheSameFrame)
 {
   Object* spawner = manager.AddObject("spawner");
   auto* probe = new Probe("spawner", &log);
-  probe->onUpdate = [this](Probe& self) {
+  probe->onUpdate = [this](Probe& self)
+  {
     Object* spawned = manager.AddObject("spawned");
     spawned->AddComponent(new Probe("spawned", &log));
     self.onUpdate = nullptr;

@@ -1,5 +1,6 @@
-#include "core/Error.h"
 #include "objects/Transform.h"
+#include "core/Error.h"
+#include "support/RaisesError.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -18,22 +19,6 @@ glm::vec3 Apply(Transform& transform, const glm::vec3& point)
   return glm::vec3(transform.GetMatrix() * glm::vec4(point, 1.0f));
 }
 
-template <typename Action>
-void ExpectError(Action action, const std::string& file, const std::string& function, const std::string& line)
-{
-  try
-  {
-    action();
-    FAIL() << "expected an Error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), file);
-    EXPECT_EQ(error.Function(), function);
-    ASSERT_EQ(error.Lines().size(), 1u);
-    EXPECT_EQ(error.Lines()[0], line);
-  }
-}
 }
 
 TEST(TransformMatrix, NewTransformIsIdentityAndValid)
@@ -115,8 +100,8 @@ TEST(TransformParent, LoopsAreRejected)
   b.ChangeParent(&a);
   c.ChangeParent(&b);
   const std::string message = "Infinite parent loop created by this relationship.";
-  ExpectError([&] { a.ChangeParent(&a); }, "Transform", "ChangeParent", message);
-  ExpectError([&] { a.ChangeParent(&c); }, "Transform", "ChangeParent", message);
+  EXPECT_TRUE(RaisesError([&] { a.ChangeParent(&a); }, "Transform", "ChangeParent", {message}));
+  EXPECT_TRUE(RaisesError([&] { a.ChangeParent(&c); }, "Transform", "ChangeParent", {message}));
   EXPECT_EQ(a.Parent(), nullptr);
 }
 
@@ -133,8 +118,8 @@ TEST(TransformParent, ReparentingMovesTheChild)
 TEST(TransformParent, RemovingAChildThatIsNotThereThrows)
 {
   Transform parent, stranger;
-  ExpectError([&] { parent.RemoveChild(&stranger); }, "Transform", "RemoveChild",
-              "Child Transform pointer not found in this Transform's children.");
+  EXPECT_TRUE(RaisesError([&] { parent.RemoveChild(&stranger); }, "Transform", "RemoveChild",
+                          {"Child Transform pointer not found in this Transform's children."}));
 }
 
 TEST(TransformParent, RemoveChildKeepsOrderAndDirtiesTheChild)

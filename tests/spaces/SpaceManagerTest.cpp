@@ -3,28 +3,13 @@
 #include "graphics/RendererPool.h"
 #include "objects/Transform.h"
 #include "spaces/Space.h"
+#include "support/RaisesError.h"
 #include "support/RecordingState.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-template <typename Action>
-void ExpectSpaceError(Action action, const std::string& function, const std::vector<std::string>& lines)
-{
-  try
-  {
-    action();
-    FAIL() << "expected an Error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "SpaceManager");
-    EXPECT_EQ(error.Function(), function);
-    EXPECT_EQ(error.Lines(), lines);
-  }
-}
-
 std::vector<SpaceID> Ids()
 {
   std::vector<SpaceID> ids;
@@ -140,8 +125,8 @@ TEST_F(SpaceManagerTest, RemoveAllBeneathQueuesLowerSpacesOnly)
 TEST_F(SpaceManagerTest, RemoveAllBeneathAnUnknownIdQueuesEverythingAndThrows)
 {
   SpaceManager::PushBack(MenuMainState, 30.0f);
-  ExpectSpaceError([] { SpaceManager::RemoveAllBeneath(999); }, "RemoveAllBeneath",
-                   {"The spaceID given to this function did not exist in the SpaceManager"});
+  EXPECT_TRUE(RaisesError([] { SpaceManager::RemoveAllBeneath(999); }, "SpaceManager", "RemoveAllBeneath",
+                          {"The spaceID given to this function did not exist in the SpaceManager"}));
   EXPECT_FALSE(StateFactory::StateExists(MenuMainState));
   SpaceManager::ProcessRemovals();
   EXPECT_TRUE(SpaceManager::Spaces().empty());
@@ -151,10 +136,11 @@ TEST_F(SpaceManagerTest, NeighbourQueriesOfTheBottomSpaceThrow)
 {
   const SpaceID bottom = SpaceManager::PushBack(MenuMainState, 30.0f);
   const SpaceID top = SpaceManager::PushBack(MenuPauseState, 30.0f);
-  ExpectSpaceError([&] { SpaceManager::ResumeBeneath(bottom); }, "ResumeBeneath",
-                   {"You are attempting to resume the space under the bottom space.", "This space does not exist."});
-  ExpectSpaceError([&] { SpaceManager::SpaceUnderneath(bottom); }, "SpaceUnderneath",
-                   {"There is no Space underneath the first Space."});
+  EXPECT_TRUE(
+    RaisesError([&] { SpaceManager::ResumeBeneath(bottom); }, "SpaceManager", "ResumeBeneath",
+                {"You are attempting to resume the space under the bottom space.", "This space does not exist."}));
+  EXPECT_TRUE(RaisesError([&] { SpaceManager::SpaceUnderneath(bottom); }, "SpaceManager", "SpaceUnderneath",
+                          {"There is no Space underneath the first Space."}));
   EXPECT_EQ(SpaceManager::SpaceUnderneath(top), bottom);
   SpaceManager::PauseAll();
   SpaceManager::ResumeBeneath(top);
@@ -167,7 +153,8 @@ TEST_F(SpaceManagerTest, PausedSpaceRunsNothingAndSendsNoFrameStart)
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   Space* space = SpaceManager::Find(id);
   int frameStarts = 0;
-  space->AddListener("FrameStart", [&](Event*) { ++frameStarts; }, nullptr);
+  space->AddListener(
+    "FrameStart", [&](Event*) { ++frameStarts; }, nullptr);
   states.log.clear();
   space->paused = true;
   EXPECT_TRUE(space->Update());
@@ -183,7 +170,8 @@ TEST_F(SpaceManagerTest, FrameStartComesBeforeTheStateUpdate)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   Space* space = SpaceManager::Find(id);
-  space->AddListener("FrameStart", [&](Event*) { states.log.push_back("frameStart"); }, nullptr);
+  space->AddListener(
+    "FrameStart", [&](Event*) { states.log.push_back("frameStart"); }, nullptr);
   states.log.clear();
   space->Update();
   EXPECT_EQ(states.log, (std::vector<std::string>{"frameStart", "s2.update"}));
@@ -195,8 +183,10 @@ TEST_F(SpaceManagerTest, SpaceListenersAreRemovedById)
   Space* space = SpaceManager::Find(id);
   std::vector<int> calls;
   int first = 0, second = 0;
-  space->AddListener("FrameStart", [&](Event*) { calls.push_back(1); }, &first);
-  space->AddListener("FrameStart", [&](Event*) { calls.push_back(2); }, &second);
+  space->AddListener(
+    "FrameStart", [&](Event*) { calls.push_back(1); }, &first);
+  space->AddListener(
+    "FrameStart", [&](Event*) { calls.push_back(2); }, &second);
   space->RemoveListener("FrameStart", &calls);
   space->RemoveListener("Unknown", &first);
   Event event("FrameStart");
@@ -225,7 +215,8 @@ TEST_F(SpaceManagerTest, NextStateSwitchesAtTheStartOfTheNextUpdate)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   Space* space = SpaceManager::Find(id);
-  states.Last("s2")->onUpdate = [&](RecordingState& self) {
+  states.Last("s2")->onUpdate = [&](RecordingState& self)
+  {
     self.onUpdate = nullptr;
     SpaceManager::Find(self.space)->SetNextState(StateFactory::Create(LoseScreenState));
   };

@@ -1,6 +1,8 @@
 #include "core/Error.h"
 #include "support/RecordingState.h"
 
+#include "support/RaisesError.h"
+
 #include <gtest/gtest.h>
 
 class StateFactoryTest : public testing::Test
@@ -12,17 +14,8 @@ protected:
 TEST_F(StateFactoryTest, SecondStateOfAnExistingTypeThrows)
 {
   SpaceManager::PushBack(MenuMainState, 30.0f);
-  try
-  {
-    SpaceManager::PushBack(MenuMainState, 30.0f);
-    FAIL() << "expected an Error";
-  }
-  catch (const Error& error)
-  {
-    EXPECT_EQ(error.File(), "StateFactory");
-    EXPECT_EQ(error.Function(), "Create");
-    EXPECT_EQ(error.Lines(), std::vector<std::string>{"Multiple forms of the same StateType cannot exist."});
-  }
+  EXPECT_TRUE(RaisesError([&] { SpaceManager::PushBack(MenuMainState, 30.0f); }, "StateFactory", "Create",
+                          std::vector<std::string>{"Multiple forms of the same StateType cannot exist."}));
   EXPECT_EQ(SpaceManager::Spaces().size(), 1u);
 }
 
