@@ -103,9 +103,10 @@ bool WaitForExit(pid_t pid, Uint32 milliseconds, int& status)
 }
 }
 
-// Starts the real game under the display the tests run in, with SDL's disk audio driver writing the mixed
-// output to a file, and expects sound (the first level's music) within the first seconds.
-TEST(GameAudioEndToEnd, TheRunningGameWritesItsLevelMusic)
+// Starts the real game from a foreign working directory under the display the tests run in, with SDL's disk
+// audio driver writing the mixed output to a file; expects sound (the first level's music) within the first
+// seconds, and a clean exit with status 0 when its window is closed.
+TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
 {
   if (!std::getenv("DISPLAY"))
     GTEST_SKIP() << "needs a display: run the tests under xvfb-run";
@@ -132,10 +133,12 @@ TEST(GameAudioEndToEnd, TheRunningGameWritesItsLevelMusic)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  char program[] = "./hullrun";
-  char* arguments[] = {program, nullptr};
+  // The game finds its content beside itself, not in the directory it is started from.
+  posix_spawn_file_actions_addchdir_np(&actions, fs::temp_directory_path().c_str());
+  std::string program = fs::absolute("hullrun").string();
+  char* arguments[] = {program.data(), nullptr};
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, arguments, environmentPointers.data()), 0);
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environmentPointers.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
 
   float loudest = 0.0f;
