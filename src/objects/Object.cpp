@@ -13,6 +13,12 @@ Object::~Object()
     delete component;
   components.clear();
   alive = false;
+  // Children outlive their parent as roots, and a surviving parent must not keep this object in its list.
+  if (parent)
+    parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
+                           parent->children.end());
+  for (Object* child : children)
+    child->parent = nullptr;
 }
 
 Component* Object::AddComponent(Component* component)

@@ -5,6 +5,48 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+Transform::~Transform()
+{
+  if (parent)
+  {
+    std::vector<Transform*>& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  for (Transform* child : children)
+  {
+    child->parent = nullptr;
+    child->matrixValid = false;
+    child->changed = true;
+    child->MarkChildrenDirty();
+  }
+}
+
+Transform::Transform(const Transform& other)
+  : changed(other.changed), matrixValid(other.matrixValid), scale(other.scale), rotation(other.rotation),
+    position(other.position), matrix(other.matrix)
+{
+  // The cached matrix of a child includes its parent, which the copy does not have.
+  if (other.parent)
+  {
+    changed = true;
+    matrixValid = false;
+  }
+}
+
+Transform& Transform::operator=(const Transform& other)
+{
+  changed = other.changed;
+  matrixValid = other.matrixValid;
+  scale = other.scale;
+  rotation = other.rotation;
+  position = other.position;
+  matrix = other.matrix;
+  // Either cached matrix was built against a parent the other side does not share.
+  if (parent || other.parent || !children.empty())
+    Touch();
+  return *this;
+}
+
 glm::mat4& Transform::GetMatrix()
 {
   if (!matrixValid)

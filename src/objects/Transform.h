@@ -8,6 +8,11 @@ class Transform
 {
 public:
   Transform() = default;
+  // Leaves no pointer to this transform behind: its parent forgets it and its children become roots.
+  ~Transform();
+  // A copy takes the placement only; the links of the tree belong to the original.
+  Transform(const Transform& other);
+  Transform& operator=(const Transform& other);
 
   // The world matrix: parent × translate × rotate × scale, rebuilt only when out of date.
   glm::mat4& GetMatrix();

@@ -198,3 +198,31 @@ TEST_F(ObjectManagerTest, InitializeRunsComponentsInOrder)
   object->Initialize();
   EXPECT_EQ(log, (std::vector<std::string>{"a.init", "b.init"}));
 }
+
+TEST_F(ObjectManagerTest, SweptObjectsLeaveNoLinksInTheirParentOrChildren)
+{
+  struct Case
+  {
+    const char* name;
+    bool killParent;
+  };
+  for (const Case& test : {Case{"child swept", false}, Case{"parent swept", true}})
+  {
+    SCOPED_TRACE(test.name);
+    Object* parent = manager.AddObject("parent");
+    Object* child = manager.AddObject("child");
+    child->ChangeParent(parent);
+    Object* survivor = test.killParent ? child : parent;
+    manager.Destroy(test.killParent ? parent : child);
+    manager.Update();
+
+    EXPECT_EQ(manager.Objects(), std::vector<Object*>{survivor});
+    EXPECT_TRUE(survivor->children.empty());
+    EXPECT_EQ(survivor->parent, nullptr);
+    EXPECT_TRUE(survivor->transform.Children().empty());
+    EXPECT_EQ(survivor->transform.Parent(), nullptr);
+    survivor->transform.SetPosition({1.0f, 2.0f, 0.0f});
+    EXPECT_EQ(survivor->transform.WorldPosition(), glm::vec3(1.0f, 2.0f, 0.0f));
+    manager.Clear();
+  }
+}

@@ -135,3 +135,58 @@ TEST(TransformParent, RemoveChildKeepsOrderAndDirtiesTheChild)
   EXPECT_FALSE(b.matrixValid);
   EXPECT_TRUE(b.changed);
 }
+
+TEST(TransformLifetime, DestroyedChildLeavesItsParentsList)
+{
+  Transform parent, survivor;
+  survivor.ChangeParent(&parent);
+  {
+    Transform child;
+    child.ChangeParent(&parent);
+  }
+  EXPECT_EQ(parent.Children(), std::vector<Transform*>{&survivor});
+  survivor.GetMatrix();
+  parent.SetPosition({1.0f, 0.0f, 0.0f});
+  EXPECT_FALSE(survivor.matrixValid);
+}
+
+TEST(TransformLifetime, DestroyedParentLeavesItsSubtreeAsDirtyRoots)
+{
+  auto* parent = new Transform;
+  parent->SetPosition({5.0f, 0.0f, 0.0f});
+  Transform child, grandchild;
+  child.ChangeParent(parent);
+  grandchild.ChangeParent(&child);
+  grandchild.position = {0.0f, 2.0f, 0.0f};
+  grandchild.GetMatrix();
+  delete parent;
+
+  EXPECT_EQ(child.Parent(), nullptr);
+  EXPECT_FALSE(child.matrixValid);
+  EXPECT_TRUE(child.changed);
+  EXPECT_FALSE(grandchild.matrixValid);
+  ExpectNear(Apply(grandchild, {0.0f, 0.0f, 0.0f}), {0.0f, 2.0f, 0.0f});
+}
+
+TEST(TransformLifetime, CopiesTakeThePlacementButNotTheLinks)
+{
+  Transform parent, child;
+  parent.SetPosition({5.0f, 0.0f, 0.0f});
+  child.SetPosition({1.0f, 0.0f, 0.0f});
+  child.ChangeParent(&parent);
+  child.GetMatrix();
+
+  Transform copy(child);
+  EXPECT_EQ(copy.Parent(), nullptr);
+  EXPECT_TRUE(copy.Children().empty());
+  ExpectNear(Apply(copy, {0.0f, 0.0f, 0.0f}), {1.0f, 0.0f, 0.0f});
+
+  Transform assigned;
+  assigned = parent;
+  EXPECT_TRUE(assigned.Children().empty());
+  EXPECT_EQ(parent.Children(), std::vector<Transform*>{&child});
+
+  child = Transform();
+  EXPECT_EQ(child.Parent(), &parent) << "assignment keeps the target's own links";
+  ExpectNear(Apply(child, {0.0f, 0.0f, 0.0f}), {5.0f, 0.0f, 0.0f});
+}
