@@ -13,7 +13,7 @@ Space::Space(SpaceID id, State* state) : id(id), state(state)
 Space::~Space()
 {
   EndState();
-  delete nextState;
+  DiscardNextState();
   RendererPool::Remove(&renderer, &camera);
 }
 
@@ -27,8 +27,16 @@ void Space::Start()
 
 void Space::SetNextState(State* next)
 {
-  delete nextState;
+  DiscardNextState();
   nextState = next;
+}
+
+void Space::DiscardNextState()
+{
+  // A replacement that never ran still holds its type, or that type could never be made again.
+  StateFactory::Release(nextState);
+  delete nextState;
+  nextState = nullptr;
 }
 
 void Space::EndState()

@@ -46,4 +46,5 @@ public:
 
 private:
   void EndState();
+  void DiscardNextState();
 };

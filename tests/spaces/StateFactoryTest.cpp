@@ -1,8 +1,10 @@
 #include "core/Error.h"
+#include "spaces/Space.h"
 #include "support/RecordingState.h"
 
 #include "support/RaisesError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 class StateFactoryTest : public testing::Test
@@ -65,4 +67,34 @@ TEST_F(StateFactoryTest, TypesOutsideTheTableAreRejected)
   EXPECT_THROW(StateFactory::Create(static_cast<StateType>(16)), Error);
   EXPECT_THROW(StateFactory::Create(static_cast<StateType>(-1)), Error);
   EXPECT_FALSE(StateFactory::StateExists(static_cast<StateType>(99)));
+}
+
+TEST_F(StateFactoryTest, ADiscardedNextStateFreesItsSlot)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<void(Space&)> discard;
+  };
+  const Case cases[] = {
+    {"replaced by another next state", [](Space& space) { space.SetNextState(StateFactory::Create(LoseScreenState)); }},
+    {"space removed before the switch",
+     [](Space& space)
+     {
+       SpaceManager::Remove(space.id);
+       SpaceManager::ProcessRemovals();
+     }},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
+    Space* space = SpaceManager::Find(id);
+    space->SetNextState(StateFactory::Create(MenuPauseState));
+    test.discard(*space);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_NO_THROW(delete StateFactory::Create(MenuPauseState));
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+  }
 }
