@@ -29,7 +29,7 @@ bool ReadTextFile(const std::string& path, std::string& text)
   return true;
 }
 
-bool ReadJsonFile(const std::string& path, Json::Value& root)
+bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording)
 {
   std::string text;
   if (!ReadTextFile(path, text))
@@ -53,7 +53,7 @@ bool ReadJsonFile(const std::string& path, Json::Value& root)
   if (parsed)
     return true;
   root = Json::Value();
-  std::cout << "parsing failed" << messages;
+  std::cout << wording.before << messages << wording.after;
   std::cout << "in the file: " << path << std::endl;
   return false;
 }

@@ -3,11 +3,22 @@
 #include <json/json.h>
 #include <string>
 
+// How a loader words a file that does not parse: the reader's messages come between these two texts.
+struct ParseFailureWording
+{
+  const char* before;
+  const char* after;
+};
+// Archetypes and levels: "parsing failed" and at once the reader's messages.
+constexpr ParseFailureWording ParsingFailed{"parsing failed", ""};
+// Collision tables: the reader's messages alone, then an end of line.
+constexpr ParseFailureWording MessagesOnly{"", "\n"};
+
 // Reads a data file the way every loader of the engine does: text up to the end of the file or up to
-// a 0xFF byte, parsed by JsonCpp's Reader. On failure the fault is printed ("parsing failed" and the
-// reader's messages, or the file that could not be opened, each followed by the file's name) and the
+// a 0xFF byte, parsed by JsonCpp's Reader. On failure the fault is printed (the reader's messages in the
+// loader's wording, or the file that could not be opened, each followed by the file's name) and the
 // result is false.
-bool ReadJsonFile(const std::string& path, Json::Value& root);
+bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording = ParsingFailed);
 
 // The file's text up to the end or a 0xFF byte; false when the file can not be opened.
 bool ReadTextFile(const std::string& path, std::string& text);

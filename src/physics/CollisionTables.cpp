@@ -19,7 +19,7 @@ void ReportTableProblems(const std::string& path, const std::vector<std::string>
 bool LoadTableFile(const std::string& path)
 {
   Json::Value root;
-  if (!ReadJsonFile(path, root))
+  if (!ReadJsonFile(path, root, MessagesOnly))
     return false;
   if (!root.isObject() || root.empty())
   {

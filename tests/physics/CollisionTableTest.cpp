@@ -2,7 +2,9 @@
 #include "support/CaptureStdout.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -197,8 +199,8 @@ TEST_F(TableRegistry, MalformedFilesAreReportedWithTheirNameAndNeverLoaded)
     const char* message;
   };
   const Case cases[] = {
-    {"truncated", "broken.table", "parsing failed"},
-    {"deep_nesting", "deep.table", "parsing failed"},
+    {"truncated", "broken.table", "in the file: "},
+    {"deep_nesting", "deep.table", "in the file: "},
     {"array_root", "list.table", ": the file's root is not a JSON object"},
     {"string_root", "text.table", ": the file's root is not a JSON object"},
     {"empty_root", "empty.table", ": the file holds an empty object, no table"},
@@ -211,8 +213,23 @@ TEST_F(TableRegistry, MalformedFilesAreReportedWithTheirNameAndNeverLoaded)
     const std::string log = Load(c.directory);
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
     EXPECT_NE(log.find(Fixtures + c.directory + "/" + c.file), std::string::npos) << log;
+    // Table files word a parse failure without the archetype loader's "parsing failed".
+    EXPECT_EQ(log.find("parsing failed"), std::string::npos) << log;
     EXPECT_TRUE(CollisionTables().empty());
   }
+}
+
+TEST_F(TableRegistry, AParseFailurePrintsTheReadersMessagesAndAnEndOfLine)
+{
+  const std::string path = Fixtures + "truncated/broken.table";
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Json::Reader reader;
+  Json::Value ignored;
+  ASSERT_FALSE(reader.parse(text, ignored));
+  const std::string messages = reader.getFormattedErrorMessages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(Load("truncated"), messages + "\n" + "in the file: " + path + "\n");
 }
 
 TEST_F(TableRegistry, WrongTypesInsideATableAreReportedAndTheRestLoads)
@@ -246,8 +263,7 @@ TEST_F(TableRegistry, AFileThatDoesNotParseStopsTheLoading)
     break;
   }
   const std::string log = Load("stop");
-  EXPECT_NE(log.find("parsing failed"), std::string::npos);
-  EXPECT_NE(log.find("bad.table"), std::string::npos);
+  EXPECT_NE(log.find("in the file: " + Fixtures + "stop/bad.table"), std::string::npos) << log;
   EXPECT_EQ(CollisionTables().count("Good"), goodFirst ? 1u : 0u);
 }
 
