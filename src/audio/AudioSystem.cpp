@@ -4,6 +4,7 @@
 #include "audio/AudioJson.h"
 #include "audio/AudioLog.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -182,6 +183,12 @@ void AudioSystem::SetEventParameter(float value, const std::string& eventPath, c
   if (descriptions.at(eventPath).parameters.count(parameterName) == 0)
   {
     ReportAudioError("unknown parameter " + Quoted(parameterName) + " of event " + Quoted(eventPath));
+    return;
+  }
+  // A NaN would reach every sample of the mix through the layer curves; the event keeps its last value.
+  if (std::isnan(value))
+  {
+    ReportAudioError("parameter " + Quoted(parameterName) + " of event " + Quoted(eventPath) + " set to no number");
     return;
   }
   Queue([=](AudioMixer& target) { target.Event(eventPath)->SetParameter(parameterName, value); });

@@ -1,4 +1,5 @@
 #include "audio/AudioTestSupport.h"
+#include "support/CaptureStdout.h"
 
 #include <cmath>
 #include <filesystem>
@@ -144,6 +145,32 @@ TEST_F(AudioTest, AParameterCrossfadesTheLayers)
     EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), balance.left, 1e-4f) << balance.intensity;
     EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), balance.right, 1e-4f) << balance.intensity;
   }
+}
+
+TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
+{
+  auto audio = StartAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
+      "layers": [{"file": "left.wav", "loop": true,
+                  "curves": [{"parameter": "Intensity", "points": [[0, 1], [1, 0]]}]}]})"));
+  OutputCapture capture;
+  audio->PlayEvent("event:/Test/cross");
+  audio->SetEventParameter(0.5f, "event:/Test/cross", "Intensity");
+  audio->Update();
+  capture.Record(2 * Buffer);
+
+  std::string log;
+  const auto mixed = capture.Record(4 * Buffer, [&] {
+    CaptureStdout output;
+    audio->SetEventParameter(NAN, "event:/Test/cross", "Intensity");
+    // A restart takes the layer gains at once, so a NaN kept by the event would sound from here on.
+    audio->PlayEvent("event:/Test/cross");
+    audio->Update();
+    log = output.Text();
+  });
+  EXPECT_EQ(log, "Audio error: parameter \"Intensity\" of event \"event:/Test/cross\" set to no number\n");
+  for (float value : mixed.left)
+    ASSERT_TRUE(std::isfinite(value));
+  EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.25f, 1e-4f);
 }
 
 TEST_F(AudioTest, BusAndMasterVolumesScaleTheOutput)
