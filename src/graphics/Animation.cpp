@@ -47,6 +47,9 @@ Animation* Build(const Json::Value& value)
   TextureSheet* sheet = GetTextureSheet(texture, frames, rows, columns);
   if (!sheet)
     Reject("The texture sheet " + texture + " did not load.");
+  // The first request for a path fixes its grid, so a sheet cached earlier may count no frames at all.
+  if (sheet->totalFrames == 0)
+    Reject("The texture sheet " + texture + " has no frames.");
   return new Animation(totalTime, CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
 }
 

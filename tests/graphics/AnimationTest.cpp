@@ -4,6 +4,7 @@
 
 #include "core/EngineGlobals.h"
 #include "graphics/Animation.h"
+#include "graphics/TextureCache.h"
 #include "graphics/TextureSheet.h"
 #include "graphics/TextureSheetSprite.h"
 #include "objects/ComponentRegistry.h"
@@ -129,8 +130,12 @@ TEST_F(AnimationTest, ReaderReportsDataThatCouldNotAnimateAndMakesNothing)
      "The texture sheet Resources/Visual/none.png did not load."},
     {"more frames than cells", Block(TestFolder() + "strip_copy.png", 5, 1.0),
      "The texture sheet " + TestFolder() + "strip_copy.png did not load."},
+    {"sheet cached without frames", Block(TestFolder() + "strip_empty.png", 4, 1.0),
+     "The texture sheet " + TestFolder() + "strip_empty.png has no frames."},
   };
   WriteSolidPng("strip_copy.png", 400, 100, Rgba{9, 9, 9, 255});
+  // Another user of the same picture asked for it first with no frames; that grid is the one cached.
+  ASSERT_NE(GetTextureSheet(WriteSolidPng("strip_empty.png", 400, 100, Rgba{9, 9, 9, 255}), 0, 1, 4), nullptr);
   for (const Case& c : cases)
   {
     CaptureStdout capture;
