@@ -1,7 +1,6 @@
 #include "spaces/Transition.h"
 
 #include "audio/AudioSystem.h"
-#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "graphics/GraphicSprite.h"
 #include "graphics/Renderer.h"
