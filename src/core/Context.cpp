@@ -17,6 +17,9 @@ void Init()
     throw error;
   }
 
+  // SDL would turn SIGINT and SIGTERM into a quit event, which the game does not act on; without its
+  // handlers Ctrl+C in a terminal and a system shutdown end the process as they end any other.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_Init(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
