@@ -224,32 +224,33 @@ std::string LevelFile::ResolveImage(const std::string& image, const std::string&
 
 void LevelFile::ReadLayers(Json::Value& root)
 {
-  const Json::Value layers = root["layers"];
+  Json::Value layers;
+  layers.swap(root["layers"]);
   Json::Value flat(Json::arrayValue);
   if (layers.isArray() || layers.isObject())
     AddLayers(layers, flat);
   else if (!layers.isNull())
     Report("\"layers\" must be an array; no layers are loaded");
-  root["layers"] = flat;
+  root["layers"] = std::move(flat);
 }
 
-void LevelFile::AddLayers(const Json::Value& layers, Json::Value& flat)
+void LevelFile::AddLayers(Json::Value& layers, Json::Value& flat)
 {
-  for (const Json::Value& element : layers)
+  for (Json::Value& element : layers)
   {
     if (!element.isObject())
     {
       Report("a layer is not a JSON object; it is skipped");
       continue;
     }
-    Json::Value layer = element;
+    Json::Value layer = std::move(element);
     const std::string name = layer["name"].isString() ? layer["name"].asString() : "";
     const std::string type = layer["type"].isString() ? layer["type"].asString() : "";
     layer["name"] = name;
     layer["type"] = type;
     if (type == "group")
     {
-      const Json::Value& children = element["layers"];
+      Json::Value& children = layer["layers"];
       if (children.isArray() || children.isObject())
         AddLayers(children, flat);
       else if (!children.isNull())
@@ -259,12 +260,12 @@ void LevelFile::AddLayers(const Json::Value& layers, Json::Value& flat)
     if (type == "tilelayer")
     {
       if (ReadTileLayer(layer, name))
-        flat.append(layer);
+        flat.append(std::move(layer));
       continue;
     }
     if (name == "Archetypes")
       ReadArchetypeEntries(layer);
-    flat.append(layer);
+    flat.append(std::move(layer));
   }
 }
 
@@ -295,21 +296,24 @@ bool LevelFile::ReadTileLayer(Json::Value& layer, const std::string& name)
   }
   const std::uint64_t width = layer["width"].asUInt();
   const std::uint64_t height = layer["height"].asUInt();
-  if (width * height > MaxLayerTiles)
+  if (width * height > tilesLeft)
   {
-    Report(LayerName(name) + " is " + std::to_string(width) + " x " + std::to_string(height) +
-           " tiles, more than the " + std::to_string(MaxLayerTiles) + " a layer may hold; the layer is skipped");
+    Report(LayerName(name) + " is " + std::to_string(width) + " x " + std::to_string(height) + " tiles, more than the " +
+           std::to_string(tilesLeft) + " left of the " + std::to_string(MaxLevelTiles) +
+           " a level may hold; the layer is skipped");
     return false;
   }
   std::vector<std::uint32_t> numbers;
   if (!DecodeData(layer, name, static_cast<std::size_t>(width * height), numbers))
     return false;
   ClearUnusableTiles(numbers, name);
+  tilesLeft -= width * height;
 
   Json::Value data(Json::arrayValue);
   for (std::uint32_t number : numbers)
     data.append(Json::UInt(number));
-  layer["data"] = data;
+  // Moved, not copied: the tile arrays are by far the largest values of a level.
+  layer["data"] = std::move(data);
   layer.removeMember("encoding");
   layer.removeMember("compression");
   return true;

@@ -21,9 +21,11 @@
 class LevelFile
 {
 public:
-  // A layer may hold at most this many tiles (4096 × 4096); larger sizes are refused before any memory
-  // is set aside for them.
-  static constexpr std::uint64_t MaxLayerTiles = 4096ull * 4096ull;
+  // All tile layers of a level together may hold at most this many tiles (1024 × 1024, far more than the
+  // renderer can draw each frame). Every tile costs about a hundred bytes while the level loads, and a few
+  // kilobytes of compressed data can ask for millions, so a layer that would pass the budget is refused
+  // before any memory is set aside for it.
+  static constexpr std::uint64_t MaxLevelTiles = 1024ull * 1024ull;
 
   explicit LevelFile(std::string levelPath);
 
@@ -38,7 +40,7 @@ private:
   bool LoadExternalTileset(Json::Value& tileset, std::string& tilesetFolder);
   std::string ResolveImage(const std::string& image, const std::string& tilesetFolder) const;
   void ReadLayers(Json::Value& root);
-  void AddLayers(const Json::Value& layers, Json::Value& flat);
+  void AddLayers(Json::Value& layers, Json::Value& flat);
   bool ReadTileLayer(Json::Value& layer, const std::string& name);
   bool DecodeData(const Json::Value& layer, const std::string& name, std::size_t tiles,
                   std::vector<std::uint32_t>& numbers);
@@ -55,6 +57,8 @@ private:
   std::string tilesetFault;
   bool tilesetFaultReported = false;
   std::uint64_t tileCount = 0;
+  // What the tile layers read so far have left of MaxLevelTiles.
+  std::uint64_t tilesLeft = MaxLevelTiles;
   // The first tile number of the second tileset; 0 when the map has one tileset.
   std::uint64_t secondTilesetStart = 0;
 };

@@ -181,9 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
     LevelFaultCase{"unknown_compression.json", {"layer \"Tilemap\" has the unknown compression \"lz4\""}, {}},
     LevelFaultCase{"unknown_encoding.json", {"layer \"Tilemap\" has an unknown \"encoding\""}, {}},
     LevelFaultCase{"huge_layer.json",
-                   {"layer \"Tilemap\" is 100000 x 100000 tiles, more than the 16777216 a layer may hold; the layer "
-                    "is skipped"},
+                   {"layer \"Tilemap\" is 100000 x 100000 tiles, more than the 1048576 left of the 1048576 a level "
+                    "may hold; the layer is skipped"},
                    {}},
+    // The budget is the level's, not each layer's: a third layer of compressed empty cells would pass it.
+    LevelFaultCase{"tile_budget.json",
+                   {"layer \"Shadow\" is 1024 x 256 tiles, more than the 131072 left of the 1048576 a level may "
+                    "hold; the layer is skipped"},
+                   {"Tilemap", "Decor"}},
     LevelFaultCase{"negative_width.json",
                    {"layer \"Tilemap\" needs whole, non-negative \"width\" and \"height\"; the layer is skipped"},
                    {"Decor"}},

@@ -141,6 +141,9 @@ def main():
     level("unknown_compression.json", [solid(encoding="base64") | {"compression": "lz4"}])
     level("unknown_encoding.json", [solid() | {"encoding": "hex"}])
     level("huge_layer.json", [solid() | {"width": 100000, "height": 100000}])
+    # A few kilobytes of compressed empty cells that ask for more than a level's whole tile budget.
+    level("tile_budget.json", [ed.tile_layer(n, name, 1024, rows, [0] * (1024 * rows), "base64", "zlib")
+                               for n, name, rows in ((1, "Tilemap", 512), (2, "Decor", 384), (3, "Shadow", 256))])
     level("negative_width.json", [solid() | {"width": -4}, ed.tile_layer(2, "Decor", 4, 3, [0] * 12)])
     level("string_width.json", [solid() | {"width": "4"}])
     level("string_entry.json", [solid(GRID[:5] + ["7"] + GRID[6:])])
