@@ -21,6 +21,12 @@ bool CollisionTable::Build(const Json::Value& tableObject, CollisionTable& table
     problems.push_back("the table lists no collision groups");
     return false;
   }
+  if (groups.size() > MaxGroups)
+  {
+    problems.push_back("the table lists " + std::to_string(groups.size()) + " collision groups, more than the " +
+                       std::to_string(MaxGroups) + " a table may hold");
+    return false;
+  }
   table.groupIndex.clear();
   for (std::size_t i = 0; i < groups.size(); ++i)
     table.groupIndex[groups[i]] = static_cast<int>(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <json/json.h>
 #include <map>
@@ -17,9 +18,14 @@ public:
     Resolve = 2
   };
 
+  // The matrix grows with the square of the groups: a table file of a megabyte could otherwise ask for
+  // tens of gigabytes. The game itself uses a handful of groups.
+  static constexpr std::size_t MaxGroups = 1024;
+
   // Builds a table from its JSON object (group name → {other group: "Ignore" | "Detect" | ...}).
   // Faults that do not stop the build (an entry of the wrong type) are appended to `problems`; false
-  // (with a problem) when the value can not be a table at all: not an object, or no groups.
+  // (with a problem) when the value can not be a table at all: not an object, no groups, or more than
+  // MaxGroups.
   static bool Build(const Json::Value& tableObject, CollisionTable& table, std::vector<std::string>& problems);
 
   // The cell of two groups. A name the table does not list is entered with index 0, so it behaves like

@@ -144,6 +144,30 @@ TEST(CollisionTableBuild, RejectsValuesThatAreNoTable)
   }
 }
 
+TEST(CollisionTableBuild, GroupsBeyondTheLimitRefuseTheTable)
+{
+  for (std::size_t count : {CollisionTable::MaxGroups, CollisionTable::MaxGroups + 1})
+  {
+    Json::Value value(Json::objectValue);
+    for (std::size_t group = 0; group < count; ++group)
+      value["group " + std::to_string(group)] = Json::Value(Json::objectValue);
+    CollisionTable table;
+    std::vector<std::string> problems;
+    const bool built = CollisionTable::Build(value, table, problems);
+    if (count <= CollisionTable::MaxGroups)
+    {
+      EXPECT_TRUE(built);
+      EXPECT_EQ(table.cells.size(), count);
+      EXPECT_TRUE(problems.empty());
+      continue;
+    }
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(table.cells.empty());
+    EXPECT_EQ(problems, std::vector<std::string>{"the table lists " + std::to_string(count) +
+                                                 " collision groups, more than the 1024 a table may hold"});
+  }
+}
+
 TEST(CollisionTableBuild, EntriesOfTheWrongTypeAreReportedAndSkipped)
 {
   std::vector<std::string> problems;
