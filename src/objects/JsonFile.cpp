@@ -7,8 +7,10 @@
 
 bool ReadTextFile(const std::string& path, std::string& text)
 {
+  // Only plain files: a directory can not be read, and a device or a pipe named by a data file (an
+  // external tileset of "/dev/zero", say) would never end or never answer.
   std::error_code fault;
-  if (std::filesystem::is_directory(path, fault))
+  if (!std::filesystem::is_regular_file(path, fault))
     return false;
   std::ifstream stream(path);
   if (!stream)

@@ -20,5 +20,5 @@ constexpr ParseFailureWording MessagesOnly{"", "\n"};
 // result is false.
 bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording = ParsingFailed);
 
-// The file's text up to the end or a 0xFF byte; false when the file can not be opened.
+// The file's text up to the end or a 0xFF byte; false when it is not a plain file or can not be opened.
 bool ReadTextFile(const std::string& path, std::string& text);

@@ -1,4 +1,5 @@
 #include "graphics/TileNumber.h"
+#include "objects/JsonFile.h"
 #include "spaces/LevelFile.h"
 #include "support/CaptureStdout.h"
 
@@ -274,3 +275,18 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableLevelTest,
                                          UnreadableCase{"deep.json", "parsing failed"},
                                          UnreadableCase{"root_array.json", "the root is not a JSON object"},
                                          UnreadableCase{"absent.json", "Could not open the file: "}));
+
+TEST(LevelFileTest, OnlyPlainFilesAreRead)
+{
+  // A device would be read for ever and a folder not at all; both are refused before any reading.
+  for (const std::string& path : {std::string("/dev/zero"), std::string(HULLRUN_FIXTURES) + "/levels"})
+  {
+    std::string text;
+    EXPECT_FALSE(ReadTextFile(path, text)) << path;
+    EXPECT_TRUE(text.empty()) << path;
+    Json::Value root;
+    CaptureStdout capture;
+    EXPECT_FALSE(LevelFile(path).Load(root)) << path;
+    EXPECT_EQ(capture.Text(), "Could not open the file: " + path + "\n");
+  }
+}
