@@ -3,7 +3,8 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
-#include "graphics/GraphicPool.h"
+#include "core/ExecutableDirectory.h"
+#include "core/Game.h"
 #include "graphics/RenderPool.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -109,20 +109,11 @@ void Run(Space& space, Texture* texture, int count)
 int main(int, char**)
 {
   // The shaders are read relative to the executable, as the game reads them.
-  if (char* base = SDL_GetBasePath())
-  {
-    if (chdir(base) != 0)
-      std::cout << "Could not change to " << base << std::endl;
-    SDL_free(base);
-  }
+  ChangeToExecutableDirectory();
   try
   {
     Context::Init();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GraphicPool::Initialize();
-    ShaderPool::Initialize();
-    RenderPool::Initialize();
+    Game::StartGraphics();
 
     Texture* texture = GetTexture(WriteDisc());
     if (!texture)
@@ -134,10 +125,7 @@ int main(int, char**)
         Run(space, texture, count);
     }
 
-    RenderPool::Shutdown();
-    PurgeTextures();
-    ShaderPool::Purge();
-    GraphicPool::Purge();
+    Game::StopGraphics();
     Context::Shutdown();
   }
   catch (const Error& error)

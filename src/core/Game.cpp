@@ -28,11 +28,7 @@ void Game::StartUp()
 {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Context::Init();
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GraphicPool::Initialize();
-  ShaderPool::Initialize();
-  RenderPool::Initialize();
+  StartGraphics();
   LoadCollisionTables();
   LoadArchetypes();
   // A second start-up in one process keeps the one audio system, which is never released.
@@ -71,13 +67,27 @@ bool Game::RunFrame()
   return running;
 }
 
-void Game::Shutdown()
+void Game::StartGraphics()
 {
-  SpaceManager::Clear();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  GraphicPool::Initialize();
+  ShaderPool::Initialize();
+  RenderPool::Initialize();
+}
+
+void Game::StopGraphics()
+{
   RenderPool::Shutdown();
   PurgeTextures();
   ShaderPool::Purge();
   GraphicPool::Purge();
+}
+
+void Game::Shutdown()
+{
+  SpaceManager::Clear();
+  StopGraphics();
   Context::Shutdown();
 }
 

@@ -5,6 +5,10 @@ class Game
 {
 public:
   void StartUp();
+  // The drawing services in their start-up order (blending, quads, programs, frame buffer), once a
+  // context exists; StopGraphics releases them in the reverse order.
+  static void StartGraphics();
+  static void StopGraphics();
   // One frame; false when a space asked the game to stop.
   bool RunFrame();
   void Shutdown();

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/Game.h"
 #include "graphics/GraphicPool.h"
 #include "graphics/RenderPool.h"
 #include "graphics/ShaderPool.h"
@@ -46,11 +47,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(EnsureContext()) << "No OpenGL context: run the tests under xvfb-run.";
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GraphicPool::Initialize();
-    ShaderPool::Initialize();
-    RenderPool::Initialize();
+    Game::StartGraphics();
     ClearWindow();
     glGetError();
   }
@@ -59,10 +56,7 @@ protected:
   {
     SpaceManager::Clear();
     StateFactory::ResetExists();
-    RenderPool::Shutdown();
-    PurgeTextures();
-    ShaderPool::Purge();
-    GraphicPool::Purge();
+    Game::StopGraphics();
     glGetError();
   }
 
