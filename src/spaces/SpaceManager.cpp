@@ -122,9 +122,10 @@ void ProcessRemovals()
     removalQueue.pop_front();
     if (found == spaces.end())
       continue;
-    Space* space = *found;
+    // Destroyed while still listed: its state's Unload and its objects' destructors can still reach
+    // the space (and its renderer) through their SpaceID.
+    delete *found;
     spaces.erase(found);
-    delete space;
   }
 }
 
@@ -133,9 +134,8 @@ void Clear()
   removalQueue.clear();
   while (!spaces.empty())
   {
-    Space* space = spaces.back();
+    delete spaces.back();
     spaces.pop_back();
-    delete space;
   }
 }
 

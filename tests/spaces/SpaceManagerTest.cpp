@@ -90,6 +90,22 @@ TEST_F(SpaceManagerTest, StateRemovingItsOwnSpaceFinishesTheFrame)
   EXPECT_TRUE(RendererPool::Pairs().empty());
 }
 
+TEST_F(SpaceManagerTest, UnloadingStateStillReachesItsSpace)
+{
+  SpaceManager::PushBack(MenuMainState, 30.0f);
+  const SpaceID queued = SpaceManager::PushBack(HUDoverlayState, 30.0f);
+  std::vector<bool> reached;
+  for (const char* label : {"s2", "s3"})
+    states.Last(label)->onUnload = [&](RecordingState& self) {
+      Space* own = SpaceManager::Find(self.space);
+      reached.push_back(own && own->state == &self && own->renderer.sprites.empty());
+    };
+  SpaceManager::Remove(queued);
+  SpaceManager::ProcessRemovals();
+  SpaceManager::Clear();
+  EXPECT_EQ(reached, (std::vector<bool>{true, true})) << "removal, then shutdown";
+}
+
 TEST_F(SpaceManagerTest, SpaceQueuedTwiceIsDestroyedOnce)
 {
   const SpaceID a = SpaceManager::PushBack(MenuMainState, 30.0f);
@@ -215,8 +231,7 @@ TEST_F(SpaceManagerTest, NextStateSwitchesAtTheStartOfTheNextUpdate)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   Space* space = SpaceManager::Find(id);
-  states.Last("s2")->onUpdate = [&](RecordingState& self)
-  {
+  states.Last("s2")->onUpdate = [&](RecordingState& self) {
     self.onUpdate = nullptr;
     SpaceManager::Find(self.space)->SetNextState(StateFactory::Create(LoseScreenState));
   };

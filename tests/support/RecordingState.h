@@ -25,11 +25,17 @@ public:
     return result;
   }
   void Shutdown() override { log.push_back(label + ".shutdown"); }
-  void Unload() override { log.push_back(label + ".unload"); }
+  void Unload() override
+  {
+    log.push_back(label + ".unload");
+    if (onUnload)
+      onUnload(*this);
+  }
 
   std::string label;
   std::vector<std::string>& log;
   std::function<void(RecordingState&)> onUpdate;
+  std::function<void(RecordingState&)> onUnload;
   bool result = true;
 };
 
