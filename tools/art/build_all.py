@@ -16,8 +16,10 @@ import contact  # noqa: E402
 import effects  # noqa: E402
 import general  # noqa: E402
 import hud  # noqa: E402
+import hudpanels  # noqa: E402
 import objects  # noqa: E402
 import tileset  # noqa: E402
+import weapons  # noqa: E402
 
 VIS = "Resources/Visual/"
 
@@ -45,10 +47,22 @@ PICTURES = [
     ("VFX/Projectile/railSlug.png", effects.rail_slug),
     ("VFX/Projectile/enemyBullet.png", effects.enemy_bullet),
     ("VFX/Projectile/flame.png", effects.flame_blob),
+    ("General/machineGun.png", weapons.machine_gun),
+    ("General/flamethrower.png", weapons.flamethrower),
+    ("General/railGun.png", weapons.rail_gun),
+    ("General/reticule.png", weapons.reticule),
+    ("General/aimCursor.png", weapons.aim_cursor),
+    ("General/arcLine.png", weapons.arc_line),
     ("HUD/FullPip.png", hud.full_pip),
     ("HUD/medpip.png", hud.med_pip),
     ("HUD/smallpip.png", hud.small_pip),
     ("HUD/Nothing.png", hud.nothing_pip),
+    ("HUD/energyPanel.png", hudpanels.energy_panel),
+    ("HUD/weaponPanel.png", hudpanels.weapon_panel),
+    ("HUD/healthBar.png", hudpanels.health_bar),
+    ("HUD/shieldBar.png", hudpanels.shield_bar),
+    ("HUD/energyHighlight.png", hudpanels.energy_highlight),
+    ("HUD/gunHighlight.png", hudpanels.gun_highlight),
     ("Menu/cursor.png", hud.menu_cursor),
     ("Menu/sliderKnob.png", hud.slider_knob),
     ("Menu/settings.png", hud.settings_page),

@@ -51,8 +51,15 @@ def centred_grid(w, h):
 
 # --------------------------------------------------------------- player boat
 
+# Weapon mounts in picture pixels from the centre (y down, so port is -y):
+# front pair at (0.175, +-0.3) units, rear pair at (-0.75, +-0.4) units.
+PLAYER_MOUNTS = ((11.2, -19.2), (11.2, 19.2), (-48.0, -25.6), (-48.0, 25.6))
+
+
 def player_boat():
-    """2.6 x 1.1 units of hull in a 3 x 1.5 unit picture (192 x 96)."""
+    """2.6 x 1.1 units of hull in a 3 x 1.5 unit picture (192 x 96). An open
+    deck with a small console cabin amidships, so the four weapon mounts stay
+    clear; teal chevrons and the red / green running lights mark the bow."""
     W, H = 192, 96
     X, Y = centred_grid(W, H)
     cv = A.Canvas(W, H)
@@ -61,41 +68,62 @@ def player_boat():
     shade = A.sheen(X, Y, -80, -35, 80, 35, 0.06, -0.10)
     cv.paint(A.coverage(hull), A.lit(A.brighten(WHITE_HULL, shade), hull, 5.0, amount=1.0))
     # teal gunwale stripe and the inner deck
-    stripe = A.subtract(hull + 4.0, hull + 9.0)
+    stripe = A.subtract(hull + 3.5, hull + 8.0)
     cv.paint(A.coverage(stripe), A.lit(TEAL, stripe, 1.5, amount=0.7))
-    deck = hull + 9.0
+    deck = hull + 8.0
     planks = 0.5 + 0.5 * np.cos(Y * math.pi / 4.0)
     deck_col = A.mix(A.rgb((0.80, 0.84, 0.86)), A.rgb((0.72, 0.77, 0.80)), planks * 0.5)
     cv.paint(A.coverage(deck), A.lit(A.brighten(deck_col, shade), deck, 3.0, amount=-0.8))
-    # bow deck hatch and cleats
-    hatch = A.sd_box(X, Y, 46, 0, 9, 8, 2.5)
-    cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
-    cv.paint(A.coverage(hatch), A.lit((0.86, 0.90, 0.92), hatch, 2.0))
-    for (cx, cy) in ((66, 0), (-66, -20), (-66, 20)):
-        cleat = A.sd_capsule(X, Y, cx, cy - 3 if cy == 0 else cy, cx, cy + 3 if cy == 0 else cy, 1.6)
-        if cy:
-            cleat = A.sd_capsule(X, Y, cx - 3, cy, cx + 3, cy, 1.6)
+    # foredeck: a raised ridge to the stem and two chevrons pointing forward
+    ridge = A.intersect(A.sd_segment(X, Y, 26, 0, 84, 0) - 1.6, deck)
+    cv.paint(A.coverage(ridge), A.mix(A.rgb((1.0, 1.0, 1.0)), A.rgb((0.55, 0.60, 0.64)), A.smoothstep(-0.5, 0.5, Y)))
+    for x0 in (36.0, 52.0):
+        chevron = A.intersect(np.abs(X - x0 + np.abs(Y) * 0.85) - 3.2, deck + 4.0)
+        cv.paint(A.coverage(chevron - 1.0) * 0.7, TEAL_DARK)
+        cv.paint(A.coverage(chevron), A.lit(TEAL, chevron, 1.5, amount=0.8))
+    for cy, col in ((-22.0, (0.95, 0.15, 0.12)), (22.0, (0.15, 0.85, 0.30))):
+        nav = A.sd_circle(X, Y, 50, cy * 0.93, 2.6)
+        cv.paint(A.coverage(nav - 1.2), A.OUTLINE)
+        cv.paint(A.coverage(nav), A.lit(col, nav, 1.2))
+    # cleats at bow and stern quarters
+    for (ax, ay, bx, by) in ((68, -3, 68, 3), (-69, -21, -63, -21), (-69, 21, -63, 21)):
+        cleat = A.sd_capsule(X, Y, ax, ay, bx, by, 1.6)
         cv.paint(A.coverage(cleat - 1), A.OUTLINE)
         cv.paint(A.coverage(cleat), A.lit((0.70, 0.73, 0.76), cleat, 1.2))
-    # outboard engine at the stern
+    # engine hatch and the outboard motor at the stern
+    hatch = A.sd_box(X, Y, -63, 0, 6, 12, 2)
+    cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
+    cv.paint(A.coverage(hatch), A.lit((0.86, 0.90, 0.92), hatch, 2.0))
+    grille = A.intersect(np.abs(np.mod(Y + 1.5, 5) - 2.5) - 0.8, hatch + 2.5)
+    cv.paint(A.coverage(grille) * 0.6, (0.45, 0.50, 0.55))
     motor = A.sd_box(X, Y, -78, 0, 8, 11, 3)
     cv.paint(A.coverage(motor - 2.5), A.OUTLINE)
     cv.paint(A.coverage(motor), A.lit((0.22, 0.25, 0.28), motor, 3.0, amount=1.0))
     cap = A.sd_box(X, Y, -78, 0, 4, 7, 2)
     cv.paint(A.coverage(cap), A.lit(TEAL, cap, 2.0))
-    # cabin: teal roof over a white base, dark windscreen facing the bow
-    cabin_base = A.sd_box(X, Y, -16, 0, 30, 22, 7)
+    # weapon mounts: round steel deck plates with a bolt circle
+    for (mx, my) in PLAYER_MOUNTS:
+        plate = A.sd_circle(X, Y, mx, my, 6.5)
+        cv.paint(A.blur(A.shift(A.coverage(plate), 1, 2), 1.2) * 0.35, A.SHADOW)
+        cv.paint(A.coverage(plate - 1.5), A.OUTLINE)
+        cv.paint(A.coverage(plate), A.lit((0.55, 0.59, 0.63), plate, 2.0, amount=1.0))
+        bolts = np.abs(A.sd_circle(X, Y, mx, my, 4.0)) - 0.6
+        cv.paint(A.coverage(bolts) * 0.55, STEEL_DARK)
+        cv.paint(A.coverage(A.sd_circle(X, Y, mx, my, 1.6)), STEEL_DARK)
+    # console cabin: teal roof over a white base, dark windscreen facing the bow
+    cabin_base = A.sd_box(X, Y, -17, 0, 17, 14, 5)
     cv.paint(A.blur(A.shift(A.coverage(cabin_base), 3, 4), 2.0) * 0.35, A.SHADOW)
     cv.paint(A.coverage(cabin_base - 2.0), A.OUTLINE)
     cv.paint(A.coverage(cabin_base), A.lit((0.90, 0.93, 0.95), cabin_base, 3.0))
-    screen = A.intersect(A.sd_box(X, Y, 8, 0, 7, 19, 5), cabin_base + 1.5)
-    glare = A.smoothstep(2, -2, np.abs(X - Y * 0.4 - 6) - 1.5)
+    screen = A.intersect(A.sd_ellipse(X, Y, -6, 0, 9, 15), cabin_base + 1.5)
+    glare = A.smoothstep(2, -2, np.abs(X - Y * 0.4 + 3) - 1.2)
+    cv.paint(A.coverage(screen - 1.0), A.OUTLINE)
     cv.paint(A.coverage(screen), A.mix(A.rgb(GLASS), A.rgb((0.55, 0.75, 0.85)), glare * 0.6))
-    roof = A.sd_box(X, Y, -22, 0, 20, 18, 6)
+    roof = A.sd_box(X, Y, -22, 0, 11, 11, 4)
     cv.paint(A.coverage(roof - 1.5), A.OUTLINE)
-    roof_col = A.brighten(TEAL, A.sheen(X, Y, -42, -18, -2, 18, 0.10, -0.08))
-    cv.paint(A.coverage(roof), A.lit(roof_col, roof, 4.0, amount=1.0))
-    light = A.sd_circle(X, Y, -30, 0, 3.2)
+    roof_col = A.brighten(TEAL, A.sheen(X, Y, -33, -11, -11, 11, 0.10, -0.08))
+    cv.paint(A.coverage(roof), A.lit(roof_col, roof, 3.5, amount=1.0))
+    light = A.sd_circle(X, Y, -26, 0, 2.8)
     cv.paint(A.coverage(light - 1), A.OUTLINE)
     cv.paint(A.coverage(light), A.lit((0.95, 0.85, 0.35), light, 1.5))
     return cv.image()
