@@ -8,10 +8,11 @@ alpha, shape (height, width, 4), values 0..1.
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 PPU = 64  # pixels per world unit
 LIGHT = np.array([-1.0, -1.0, 1.1]) / np.linalg.norm([-1.0, -1.0, 1.1])  # from the top left
+OVERHEAD = np.array([0.0, 0.0, 1.0])  # for parts that turn in the game: no side is the lit one
 OUTLINE = (0.07, 0.08, 0.11)
 SHADOW = (0.0, 0.06, 0.14)
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -217,12 +218,13 @@ def shift(a, dx, dy):
 
 # ------------------------------------------------------------------- lighting
 
-def slope_light(height, strength=1.0):
-    """-1..1 brightness change from a height field lit from the top left."""
+def slope_light(height, strength=1.0, light=LIGHT):
+    """-1..1 brightness change from a height field lit from `light` (by
+    default the top left)."""
     gy, gx = np.gradient(height)
     nx, ny, nz = -gx * strength, -gy * strength, np.ones_like(gx)
     norm = np.sqrt(nx * nx + ny * ny + nz * nz)
-    return (nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]) / norm - LIGHT[2]
+    return (nx * light[0] + ny * light[1] + nz * light[2]) / norm - light[2]
 
 
 def bevel(sdf, width):
@@ -230,16 +232,22 @@ def bevel(sdf, width):
     return smoothstep(0.0, width, -sdf)
 
 
-def lit(base, sdf, width=4.0, strength=1.0, amount=0.9, extra_height=None):
+def lit(base, sdf, width=4.0, strength=1.0, amount=0.9, extra_height=None, light=LIGHT):
     """Colour a shape: lighter where its rim faces the top left, darker at the
     lower right. `base` is an RGB triple or an (h, w, 3) array."""
     height = bevel(sdf, width)
     if extra_height is not None:
         height = height + extra_height
-    s = slope_light(height * width, strength) * amount
+    return shade(base, height * width, strength, amount, light)
+
+
+def shade(base, height, strength=1.0, amount=0.9, light=LIGHT):
+    """Colour a height field (in px) lit from `light`: lighter on slopes
+    facing the light, darker on the others."""
+    s = slope_light(height, strength, light) * amount
     col = rgb(base)
     if col.ndim == 1:
-        col = np.broadcast_to(col, sdf.shape + (3,))
+        col = np.broadcast_to(col, height.shape + (3,))
     up = np.clip(s, 0, 1)[..., None]
     down = np.clip(-s, 0, 1)[..., None]
     return col * (1 - 0.7 * down) + (1 - col) * up * 0.65
@@ -295,3 +303,120 @@ def to_premult(img):
     a = np.asarray(img.convert("RGBA"), dtype=np.float64) / 255.0
     a[..., :3] *= a[..., 3:4]
     return a
+
+
+TEXT_LIGHT = (240, 244, 250)
+TEXT_DARK = (12, 16, 24)
+TEXT_YELLOW = (255, 240, 69)   # the HUD yellow
+MIN_TEXT_PX = 28               # no text in a picture is set smaller than this
+
+
+def text_style(size):
+    """Outline width, shadow offset and shadow blur that suit a text size."""
+    stroke = max(2, int(round(size * 0.06)))
+    offset = max(2, int(round(size * 0.05)))
+    return stroke, offset, max(1.5, size * 0.035)
+
+
+def line_box(texts, size, bold=True):
+    """Common (top, bottom) of several texts relative to their baseline, with
+    the outline, so pictures of a family share one height and baseline."""
+    f = font(size, bold)
+    stroke = text_style(size)[0]
+    boxes = [f.getbbox(t, stroke_width=stroke, anchor="ls") for t in texts]
+    return min(b[1] for b in boxes), max(b[3] for b in boxes)
+
+
+def text_picture(text, size, bold=True, fill=TEXT_LIGHT, box=None, shadow=0.6):
+    """One line of light text with a dark outline and a soft shadow down-right,
+    cropped to itself with even margins (so the text's middle is the picture's
+    middle). `box` is a (top, bottom) from `line_box` to fix the height."""
+    if size < MIN_TEXT_PX:
+        raise ValueError(f"text {text!r} set at {size} px, below {MIN_TEXT_PX} px")
+    f = font(size, bold)
+    stroke, offset, soft = text_style(size)
+    left, top, right, bottom = f.getbbox(text, stroke_width=stroke, anchor="ls")
+    if box:
+        top, bottom = box
+    margin = stroke + offset + int(math.ceil(soft * 2.5))
+    w, h = right - left + 2 * margin, bottom - top + 2 * margin
+    origin = (margin - left, margin - top)
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).text(origin, text, font=f, fill=255, anchor="ls", stroke_width=stroke, stroke_fill=255)
+    shade = mask.transform(mask.size, Image.AFFINE, (1, 0, -offset, 0, 1, -offset)).filter(ImageFilter.GaussianBlur(soft))
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.putalpha(shade.point(lambda v: int(v * shadow)))
+    ImageDraw.Draw(out).text(origin, text, font=f, fill=tuple(fill) + (255,), anchor="ls",
+                             stroke_width=stroke, stroke_fill=TEXT_DARK + (255,))
+    return out
+
+
+def wrap(text, size, width, bold=False):
+    """Greedy word wrap of `text` into lines no wider than `width` px."""
+    f = font(size, bold)
+    lines, line = [], ""
+    for word in text.split():
+        trial = f"{line} {word}".strip()
+        if line and f.getlength(trial) > width:
+            lines.append(line)
+            line = word
+        else:
+            line = trial
+    if line:
+        lines.append(line)
+    return lines
+
+
+def place(canvas, img, cx, cy, align="m"):
+    """Paste a PIL picture onto a canvas, vertically centred on cy px. With
+    align "m" its middle is at cx; with "l" its ink starts at cx, with "r" its
+    ink ends at cx (the transparent margin of a text picture hangs outside)."""
+    x = cx - img.width / 2
+    if align != "m":
+        cols = np.nonzero(np.asarray(img.getchannel("A")).max(axis=0) > 0)[0]
+        x = cx - cols[0] if align == "l" else cx - cols[-1] - 1
+    canvas.paste(to_premult(img), int(round(x)), int(round(cy - img.height / 2)))
+
+
+def key_rows(canvas, rows, split_x, top_y, step, size=28, gap=None):
+    """Two-column hints: each row's keys in bold yellow ending at split_x, and
+    what they do in light body text starting after a gap (all px)."""
+    gap = size * 0.8 if gap is None else gap
+    keys_box = line_box([k for k, _ in rows if k] or ["H"], size, bold=True)
+    meaning_box = line_box([m for _, m in rows if m] or ["H"], size, bold=False)
+    box = (min(keys_box[0], meaning_box[0]), max(keys_box[1], meaning_box[1]))
+    for i, (keys, meaning) in enumerate(rows):
+        y = top_y + i * step
+        if keys:
+            place(canvas, text_picture(keys, size, fill=TEXT_YELLOW, box=box), split_x, y, align="r")
+        if meaning:
+            place(canvas, text_picture(meaning, size, bold=False, box=box), split_x + gap, y, align="l")
+
+
+def key_line(canvas, keys, meaning, cx, cy, size=28):
+    """One hint line, keys in bold yellow then what they do, centred on cx."""
+    gap = size * 0.8
+    f_keys, f_meaning = font(size, True), font(size, False)
+    total = f_keys.getlength(keys) + gap + f_meaning.getlength(meaning)
+    key_rows(canvas, [(keys, meaning)], cx - total / 2 + f_keys.getlength(keys), cy, 0, size, gap)
+
+
+# ------------------------------------------------------------ screen pieces
+
+def sea_backdrop(w, h, seed=1):
+    """Opaque night-sea background for the full screens: a deep blue gradient
+    with long soft swells, faint crest lines and a darker rim, so text and
+    panels read on it."""
+    X, Y = grid(w, h)
+    swell = value_noise(w, h, seed, 160) * 0.6 + value_noise(w, h, seed + 1, 45) * 0.4
+    phase = Y * 0.075 + X * 0.010 + swell * 4.0
+    crest = np.exp(-((np.mod(phase, 2 * math.pi) - 1.2) / 0.10) ** 2) * np.clip(swell + 0.3, 0, 1)
+    t = np.clip(Y / h, 0, 1)
+    col = mix(rgb((0.02, 0.16, 0.29)), rgb((0.01, 0.07, 0.15)), t)
+    col = col * (1 + 0.14 * swell[..., None])
+    col = col + crest[..., None] * rgb((0.05, 0.10, 0.14))
+    vignette = np.hypot((X - w / 2) / (w * 0.62), (Y - h / 2) / (h * 0.7))
+    col = col * np.clip(1.15 - 0.40 * vignette ** 2, 0.5, 1.1)[..., None]
+    cv = Canvas(w, h)
+    cv.paint(np.ones((h, w)), np.clip(col, 0, 1))
+    return cv

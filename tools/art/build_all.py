@@ -13,11 +13,16 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 import artlib as A  # noqa: E402
 import contact  # noqa: E402
+import dialogue  # noqa: E402
 import effects  # noqa: E402
 import general  # noqa: E402
 import hud  # noqa: E402
 import hudpanels  # noqa: E402
+import markers  # noqa: E402
+import menus  # noqa: E402
 import objects  # noqa: E402
+import scenery  # noqa: E402
+import screens  # noqa: E402
 import tileset  # noqa: E402
 import weapons  # noqa: E402
 
@@ -26,6 +31,7 @@ VIS = "Resources/Visual/"
 # (path under Resources/Visual, maker) in contact-sheet order
 PICTURES = [
     ("General/PLAYER BOAT.png", objects.player_boat),
+    ("Environment/WoodBox1.png", lambda: objects.wood_box(1)),
     ("Environment/WoodBox2.png", lambda: objects.wood_box(2)),
     ("Environment/WoodBox3.png", lambda: objects.wood_box(3)),
     ("Environment/WoodBox4.png", lambda: objects.wood_box(4)),
@@ -63,10 +69,33 @@ PICTURES = [
     ("HUD/shieldBar.png", hudpanels.shield_bar),
     ("HUD/energyHighlight.png", hudpanels.energy_highlight),
     ("HUD/gunHighlight.png", hudpanels.gun_highlight),
-    ("Menu/cursor.png", hud.menu_cursor),
-    ("Menu/sliderKnob.png", hud.slider_knob),
-    ("Menu/settings.png", hud.settings_page),
-]
+    ("Environment/levelExit.png", markers.level_exit),
+    ("Environment/finishLine.png", markers.finish_line),
+    ("Environment/moveHere.png", markers.move_here),
+    ("Environment/buildingB.png", scenery.building_b),
+    ("Environment/barrel.png", scenery.barrel),
+    ("Environment/water.png", scenery.water_sheet),
+    ("Menu/cursor.png", menus.menu_cursor),
+    ("Menu/sliderKnob.png", menus.slider_knob),
+    ("Menu/settings.png", menus.settings_page),
+    ("Menu/menuArrow.png", menus.menu_arrow),
+    ("Menu/mousePointer.png", menus.mouse_pointer),
+    ("Menu/confirmation.png", menus.confirmation),
+    ("Menu/menuPanel.png", menus.menu_panel),
+    ("Menu/paused.png", menus.paused_title),
+] + [(f"Menu/Options/{action}.png", lambda a=action: menus.option_label(a)) for action, _ in menus.OPTION_WORDS] + [
+    ("Screens/tarnwel.png", screens.tarnwel),
+    ("Screens/fmodlogo.png", screens.fmodlogo),
+    ("Screens/brimstavelogo.png", screens.brimstavelogo),
+    ("Screens/loseScreen.png", screens.lose_screen),
+    ("Screens/credits.png", screens.credits),
+    ("Screens/controls.png", screens.controls),
+    ("Dialogue/dialogueBox.png", dialogue.dialogue_box),
+    ("Dialogue/CadetHighlight.png", dialogue.cadet_highlight),
+    ("Dialogue/CadetLowlight.png", dialogue.cadet_lowlight),
+    ("Dialogue/CaptainHighlight.png", dialogue.captain_highlight),
+    ("Dialogue/CaptainLowlight.png", dialogue.captain_lowlight),
+] + [(f"Dialogue/Line{n}.png", lambda n=n: dialogue.line(n)) for n in range(1, 5)]
 
 
 def main():

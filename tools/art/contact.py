@@ -6,17 +6,19 @@ import artlib as A
 
 SEA = (14, 96, 170, 255)
 MAX_W = 1600
+CELL_W, CELL_H = 540, 320
 
 
 def sheet(entries, out_path):
-    """entries: (label, png path). Pictures wider than a row are scaled down."""
+    """entries: (label, png path). Pictures larger than CELL_W x CELL_H are
+    scaled down to fit (the caption keeps their real size)."""
     font = A.font(14, bold=False)
     cells = []
     for label, path in entries:
         img = Image.open(path).convert("RGBA")
         caption = f"{label} {img.width}x{img.height}"
-        if img.width > MAX_W // 2:
-            scale = (MAX_W // 2) / img.width
+        scale = min(1.0, CELL_W / img.width, CELL_H / img.height)
+        if scale < 1.0:
             img = img.resize((int(img.width * scale), int(img.height * scale)), Image.LANCZOS)
         cells.append((caption, img))
     rows, row, x, = [], [], 0

@@ -56,77 +56,86 @@ def centred_grid(w, h):
 PLAYER_MOUNTS = ((11.2, -19.2), (11.2, 19.2), (-48.0, -25.6), (-48.0, 25.6))
 
 
-def player_boat():
+def player_boat(k=1.0):
     """2.6 x 1.1 units of hull in a 3 x 1.5 unit picture (192 x 96). An open
     deck with a small console cabin amidships, so the four weapon mounts stay
-    clear; teal chevrons and the red / green running lights mark the bow."""
-    W, H = 192, 96
+    clear; teal chevrons and the red / green running lights mark the bow.
+    `k` draws it k times larger (for the title and the lose screen)."""
+    W, H = int(192 * k), int(96 * k)
     X, Y = centred_grid(W, H)
     cv = A.Canvas(W, H)
-    hull = A.sd_polygon(X, Y, hull_points(160, 64, 0.36, stern_round=10)) - 3.0
-    A.outline_and_shadow(cv, hull, 2.5, (3, 4), 2.5)
-    shade = A.sheen(X, Y, -80, -35, 80, 35, 0.06, -0.10)
-    cv.paint(A.coverage(hull), A.lit(A.brighten(WHITE_HULL, shade), hull, 5.0, amount=1.0))
+    draw_player_boat(cv, X, Y, k)
+    return cv.image()
+
+
+def draw_player_boat(cv, X, Y, k=1.0):
+    """Paint the player's boat onto a canvas whose pixel grid X, Y is measured
+    from the boat's centre, at k times the game's 64 px per unit."""
+    hull = A.sd_polygon(X, Y, hull_points(160 * k, 64 * k, 0.36, stern_round=10 * k)) - 3.0 * k
+    A.outline_and_shadow(cv, hull, 2.5 * k, (int(3 * k), int(4 * k)), 2.5 * k)
+    shade = A.sheen(X, Y, -80 * k, -35 * k, 80 * k, 35 * k, 0.06, -0.10)
+    cv.paint(A.coverage(hull), A.lit(A.brighten(WHITE_HULL, shade), hull, 5.0 * k, amount=1.0))
     # teal gunwale stripe and the inner deck
-    stripe = A.subtract(hull + 3.5, hull + 8.0)
-    cv.paint(A.coverage(stripe), A.lit(TEAL, stripe, 1.5, amount=0.7))
-    deck = hull + 8.0
-    planks = 0.5 + 0.5 * np.cos(Y * math.pi / 4.0)
+    stripe = A.subtract(hull + 3.5 * k, hull + 8.0 * k)
+    cv.paint(A.coverage(stripe), A.lit(TEAL, stripe, 1.5 * k, amount=0.7))
+    deck = hull + 8.0 * k
+    planks = 0.5 + 0.5 * np.cos(Y * math.pi / (4.0 * k))
     deck_col = A.mix(A.rgb((0.80, 0.84, 0.86)), A.rgb((0.72, 0.77, 0.80)), planks * 0.5)
-    cv.paint(A.coverage(deck), A.lit(A.brighten(deck_col, shade), deck, 3.0, amount=-0.8))
+    cv.paint(A.coverage(deck), A.lit(A.brighten(deck_col, shade), deck, 3.0 * k, amount=-0.8))
     # foredeck: a raised ridge to the stem and two chevrons pointing forward
-    ridge = A.intersect(A.sd_segment(X, Y, 26, 0, 84, 0) - 1.6, deck)
-    cv.paint(A.coverage(ridge), A.mix(A.rgb((1.0, 1.0, 1.0)), A.rgb((0.55, 0.60, 0.64)), A.smoothstep(-0.5, 0.5, Y)))
+    ridge = A.intersect(A.sd_segment(X, Y, 26 * k, 0, 84 * k, 0) - 1.6 * k, deck)
+    cv.paint(A.coverage(ridge), A.mix(A.rgb((1.0, 1.0, 1.0)), A.rgb((0.55, 0.60, 0.64)),
+                                      A.smoothstep(-0.5 * k, 0.5 * k, Y)))
     for x0 in (36.0, 52.0):
-        chevron = A.intersect(np.abs(X - x0 + np.abs(Y) * 0.85) - 3.2, deck + 4.0)
-        cv.paint(A.coverage(chevron - 1.0) * 0.7, TEAL_DARK)
-        cv.paint(A.coverage(chevron), A.lit(TEAL, chevron, 1.5, amount=0.8))
+        chevron = A.intersect(np.abs(X - x0 * k + np.abs(Y) * 0.85) - 3.2 * k, deck + 4.0 * k)
+        cv.paint(A.coverage(chevron - 1.0 * k) * 0.7, TEAL_DARK)
+        cv.paint(A.coverage(chevron), A.lit(TEAL, chevron, 1.5 * k, amount=0.8))
     for cy, col in ((-22.0, (0.95, 0.15, 0.12)), (22.0, (0.15, 0.85, 0.30))):
-        nav = A.sd_circle(X, Y, 50, cy * 0.93, 2.6)
-        cv.paint(A.coverage(nav - 1.2), A.OUTLINE)
-        cv.paint(A.coverage(nav), A.lit(col, nav, 1.2))
+        nav = A.sd_circle(X, Y, 50 * k, cy * 0.93 * k, 2.6 * k)
+        cv.paint(A.coverage(nav - 1.2 * k), A.OUTLINE)
+        cv.paint(A.coverage(nav), A.lit(col, nav, 1.2 * k))
     # cleats at bow and stern quarters
     for (ax, ay, bx, by) in ((68, -3, 68, 3), (-69, -21, -63, -21), (-69, 21, -63, 21)):
-        cleat = A.sd_capsule(X, Y, ax, ay, bx, by, 1.6)
-        cv.paint(A.coverage(cleat - 1), A.OUTLINE)
-        cv.paint(A.coverage(cleat), A.lit((0.70, 0.73, 0.76), cleat, 1.2))
+        cleat = A.sd_capsule(X, Y, ax * k, ay * k, bx * k, by * k, 1.6 * k)
+        cv.paint(A.coverage(cleat - 1 * k), A.OUTLINE)
+        cv.paint(A.coverage(cleat), A.lit((0.70, 0.73, 0.76), cleat, 1.2 * k))
     # engine hatch and the outboard motor at the stern
-    hatch = A.sd_box(X, Y, -63, 0, 6, 12, 2)
-    cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
-    cv.paint(A.coverage(hatch), A.lit((0.86, 0.90, 0.92), hatch, 2.0))
-    grille = A.intersect(np.abs(np.mod(Y + 1.5, 5) - 2.5) - 0.8, hatch + 2.5)
+    hatch = A.sd_box(X, Y, -63 * k, 0, 6 * k, 12 * k, 2 * k)
+    cv.paint(A.coverage(hatch - 1.5 * k), A.OUTLINE)
+    cv.paint(A.coverage(hatch), A.lit((0.86, 0.90, 0.92), hatch, 2.0 * k))
+    grille = A.intersect(np.abs(np.mod(Y + 1.5 * k, 5 * k) - 2.5 * k) - 0.8 * k, hatch + 2.5 * k)
     cv.paint(A.coverage(grille) * 0.6, (0.45, 0.50, 0.55))
-    motor = A.sd_box(X, Y, -78, 0, 8, 11, 3)
-    cv.paint(A.coverage(motor - 2.5), A.OUTLINE)
-    cv.paint(A.coverage(motor), A.lit((0.22, 0.25, 0.28), motor, 3.0, amount=1.0))
-    cap = A.sd_box(X, Y, -78, 0, 4, 7, 2)
-    cv.paint(A.coverage(cap), A.lit(TEAL, cap, 2.0))
+    motor = A.sd_box(X, Y, -78 * k, 0, 8 * k, 11 * k, 3 * k)
+    cv.paint(A.coverage(motor - 2.5 * k), A.OUTLINE)
+    cv.paint(A.coverage(motor), A.lit((0.22, 0.25, 0.28), motor, 3.0 * k, amount=1.0))
+    cap = A.sd_box(X, Y, -78 * k, 0, 4 * k, 7 * k, 2 * k)
+    cv.paint(A.coverage(cap), A.lit(TEAL, cap, 2.0 * k))
     # weapon mounts: round steel deck plates with a bolt circle
     for (mx, my) in PLAYER_MOUNTS:
-        plate = A.sd_circle(X, Y, mx, my, 6.5)
-        cv.paint(A.blur(A.shift(A.coverage(plate), 1, 2), 1.2) * 0.35, A.SHADOW)
-        cv.paint(A.coverage(plate - 1.5), A.OUTLINE)
-        cv.paint(A.coverage(plate), A.lit((0.55, 0.59, 0.63), plate, 2.0, amount=1.0))
-        bolts = np.abs(A.sd_circle(X, Y, mx, my, 4.0)) - 0.6
+        mx, my = mx * k, my * k
+        plate = A.sd_circle(X, Y, mx, my, 6.5 * k)
+        cv.paint(A.blur(A.shift(A.coverage(plate), int(1 * k), int(2 * k)), 1.2 * k) * 0.35, A.SHADOW)
+        cv.paint(A.coverage(plate - 1.5 * k), A.OUTLINE)
+        cv.paint(A.coverage(plate), A.lit((0.55, 0.59, 0.63), plate, 2.0 * k, amount=1.0))
+        bolts = np.abs(A.sd_circle(X, Y, mx, my, 4.0 * k)) - 0.6 * k
         cv.paint(A.coverage(bolts) * 0.55, STEEL_DARK)
-        cv.paint(A.coverage(A.sd_circle(X, Y, mx, my, 1.6)), STEEL_DARK)
+        cv.paint(A.coverage(A.sd_circle(X, Y, mx, my, 1.6 * k)), STEEL_DARK)
     # console cabin: teal roof over a white base, dark windscreen facing the bow
-    cabin_base = A.sd_box(X, Y, -17, 0, 17, 14, 5)
-    cv.paint(A.blur(A.shift(A.coverage(cabin_base), 3, 4), 2.0) * 0.35, A.SHADOW)
-    cv.paint(A.coverage(cabin_base - 2.0), A.OUTLINE)
-    cv.paint(A.coverage(cabin_base), A.lit((0.90, 0.93, 0.95), cabin_base, 3.0))
-    screen = A.intersect(A.sd_ellipse(X, Y, -6, 0, 9, 15), cabin_base + 1.5)
-    glare = A.smoothstep(2, -2, np.abs(X - Y * 0.4 + 3) - 1.2)
-    cv.paint(A.coverage(screen - 1.0), A.OUTLINE)
+    cabin_base = A.sd_box(X, Y, -17 * k, 0, 17 * k, 14 * k, 5 * k)
+    cv.paint(A.blur(A.shift(A.coverage(cabin_base), int(3 * k), int(4 * k)), 2.0 * k) * 0.35, A.SHADOW)
+    cv.paint(A.coverage(cabin_base - 2.0 * k), A.OUTLINE)
+    cv.paint(A.coverage(cabin_base), A.lit((0.90, 0.93, 0.95), cabin_base, 3.0 * k))
+    screen = A.intersect(A.sd_ellipse(X, Y, -6 * k, 0, 9 * k, 15 * k), cabin_base + 1.5 * k)
+    glare = A.smoothstep(2 * k, -2 * k, np.abs(X - Y * 0.4 + 3 * k) - 1.2 * k)
+    cv.paint(A.coverage(screen - 1.0 * k), A.OUTLINE)
     cv.paint(A.coverage(screen), A.mix(A.rgb(GLASS), A.rgb((0.55, 0.75, 0.85)), glare * 0.6))
-    roof = A.sd_box(X, Y, -22, 0, 11, 11, 4)
-    cv.paint(A.coverage(roof - 1.5), A.OUTLINE)
-    roof_col = A.brighten(TEAL, A.sheen(X, Y, -33, -11, -11, 11, 0.10, -0.08))
-    cv.paint(A.coverage(roof), A.lit(roof_col, roof, 3.5, amount=1.0))
-    light = A.sd_circle(X, Y, -26, 0, 2.8)
-    cv.paint(A.coverage(light - 1), A.OUTLINE)
-    cv.paint(A.coverage(light), A.lit((0.95, 0.85, 0.35), light, 1.5))
-    return cv.image()
+    roof = A.sd_box(X, Y, -22 * k, 0, 11 * k, 11 * k, 4 * k)
+    cv.paint(A.coverage(roof - 1.5 * k), A.OUTLINE)
+    roof_col = A.brighten(TEAL, A.sheen(X, Y, -33 * k, -11 * k, -11 * k, 11 * k, 0.10, -0.08))
+    cv.paint(A.coverage(roof), A.lit(roof_col, roof, 3.5 * k, amount=1.0))
+    light = A.sd_circle(X, Y, -26 * k, 0, 2.8 * k)
+    cv.paint(A.coverage(light - 1 * k), A.OUTLINE)
+    cv.paint(A.coverage(light), A.lit((0.95, 0.85, 0.35), light, 1.5 * k))
 
 
 # ---------------------------------------------------------------- enemy boat
@@ -190,7 +199,8 @@ def enemy_boat():
 
 def wood_box(stage):
     """Breakable wall, 1.75 units of crate in a 2 x 2 unit picture (128 px).
-    Stage 2 is scuffed, 3 cracked and missing a board end, 4 smashed."""
+    Stage 1 is whole and fresh, 2 scuffed, 3 cracked and missing a board
+    end, 4 smashed."""
     W = H = 128
     X, Y = centred_grid(W, H)
     rng = np.random.default_rng(100 + stage)
@@ -209,7 +219,8 @@ def wood_box(stage):
     idx = np.floor((Y + 56) / board).astype(int)
     tones = rng.uniform(-1, 1, 16)[np.clip(idx, 0, 15)]
     grain = A.value_noise(W, H, 7, 3) * 0.5 + 0.5 * np.sin(X * 0.35 + A.value_noise(W, H, 8, 20) * 5)
-    base = A.rgb(WOOD) * (1 + 0.10 * tones[..., None] + 0.07 * grain[..., None])
+    fresh = 1.06 if stage == 1 else 1.0
+    base = A.rgb(WOOD) * fresh * (1 + 0.10 * tones[..., None] + 0.07 * grain[..., None])
     gap = np.abs(np.mod(Y + 56, board) - board / 2)
     seam = A.smoothstep(board / 2 - 1.6, board / 2 - 0.4, gap)
     base = A.mix(base, A.rgb(WOOD_DARK) * 0.8, seam)
@@ -227,7 +238,7 @@ def wood_box(stage):
     inner = A.sd_box(X, Y, 0, 0, 45, 45, 1)
     frame = A.subtract(A.sd_box(X, Y, 0, 0, 56, 56, 3), inner)
     brace = A.intersect(A.sd_capsule(X, Y, -48, 48, 48, -48, 6.5), inner + 2)
-    if stage == 2:
+    if stage <= 2:
         brace2 = A.intersect(A.sd_capsule(X, Y, -48, -48, 48, 48, 6.5), inner + 2)
         brace = A.union(brace, brace2)
     frame = A.union(frame, brace)
@@ -269,8 +280,8 @@ def wood_box(stage):
     cracks = A.intersect(cracks, body + 1)
     cv.paint(A.coverage(cracks) * 0.9, (0.12, 0.07, 0.04))
     splinters = np.full(X.shape, 1e3)
-    if stage >= 3:
-        for _ in range(5 if stage == 3 else 9):
+    if stage >= 2:
+        for _ in range({2: 3, 3: 5, 4: 9}[stage]):
             cx, cy = rng.uniform(-56, 56), rng.uniform(-56, 56)
             ang = rng.uniform(0, math.pi)
             ln = rng.uniform(3, 7)
@@ -346,23 +357,33 @@ def turret_base():
 
 def turret_barrel():
     """Turret head and twin barrels. Pivot at the picture centre, barrels along
-    +x; 2.5 x 0.75 units (160 x 48), drawn over the base at the same scale."""
-    W, H = 160, 48
+    +x reaching 1.65 units out; 3.5 x 0.75 units (224 x 48), scale 0.75,
+    drawn over the base at the base's position. The turret turns this
+    picture, so it is lit from straight above and its shadow falls evenly
+    all round: it reads the same at every angle."""
+    W, H = 224, 48
     X, Y = centred_grid(W, H)
     cv = A.Canvas(W, H)
     head = A.sd_box(X, Y, -2, 0, 24, 20, 8)
-    barrels = A.union(A.sd_box(X, Y, 44, -7, 30, 4, 2), A.sd_box(X, Y, 44, 7, 30, 4, 2))
-    tips = A.union(A.sd_box(X, Y, 73, -7, 4, 5.5, 1.5), A.sd_box(X, Y, 73, 7, 4, 5.5, 1.5))
+    barrels = A.union(A.sd_box(X, Y, 60, -7, 42, 4, 2), A.sd_box(X, Y, 60, 7, 42, 4, 2))
+    band = A.union(A.sd_box(X, Y, 42, -7, 3, 5, 1), A.sd_box(X, Y, 42, 7, 3, 5, 1))
+    tips = A.union(A.sd_box(X, Y, 101, -7, 4, 5.5, 1.5), A.sd_box(X, Y, 101, 7, 4, 5.5, 1.5))
     body = A.union(head, barrels, tips)
-    A.outline_and_shadow(cv, body, 2.5, (4, 5), 2.5)
-    for part, col, w in ((barrels, (0.26, 0.28, 0.31), 3.0), (tips, (0.16, 0.17, 0.19), 2.0)):
-        cv.paint(A.coverage(part - 2), A.OUTLINE)
-        cv.paint(A.coverage(part), A.lit(col, part, w, amount=1.0))
+    A.outline_and_shadow(cv, body, 2.5, (0, 0), 3.5, 0.5)
+    top = A.OVERHEAD
+    for piece, col, w in ((barrels, (0.30, 0.32, 0.35), 3.0), (band, (0.55, 0.58, 0.62), 1.5),
+                          (tips, (0.16, 0.17, 0.19), 2.0)):
+        cv.paint(A.coverage(piece - 2), A.OUTLINE)
+        cv.paint(A.coverage(piece), A.lit(col, piece, w, amount=1.0, light=top))
+    shine = A.union(A.sd_box(X, Y, 60, -7.5, 40, 0.8, 0.8), A.sd_box(X, Y, 60, 6.5, 40, 0.8, 0.8))
+    cv.paint(A.coverage(shine) * 0.45, (0.85, 0.88, 0.92))
     cv.paint(A.coverage(head - 2), A.OUTLINE)
-    cv.paint(A.coverage(head), A.lit(RUST, head, 5.0, amount=1.0))
+    cv.paint(A.coverage(head), A.lit(RUST, head, 5.0, amount=1.0, light=top))
+    ridge = A.sd_box(X, Y, -2, 0, 20, 2, 1)
+    cv.paint(A.coverage(ridge) * 0.35, (1.0, 0.75, 0.65))
     hatch = A.sd_circle(X, Y, -8, 0, 9)
     cv.paint(A.coverage(hatch - 1.5), A.OUTLINE)
-    cv.paint(A.coverage(hatch), A.lit(RUST_DARK, hatch, 3.0, amount=-0.8))
+    cv.paint(A.coverage(hatch), A.lit(RUST_DARK, hatch, 3.0, amount=-0.8, light=top))
     sight = A.sd_box(X, Y, 14, 0, 4, 3, 1)
     cv.paint(A.coverage(sight), (1.0, 0.30, 0.15))
     return cv.image()
