@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace
@@ -67,13 +68,14 @@ void Run(Space& space, Texture* texture, int count)
   const float width = static_cast<float>(EngineGlobals::drawableWidth);
   const float height = static_cast<float>(EngineGlobals::drawableHeight);
   std::vector<Transform> transforms(static_cast<std::size_t>(count));
+  std::vector<std::unique_ptr<TextureSprite>> sprites;
   space.renderer.sprites.clear();
   for (int i = 0; i < count; ++i)
   {
-    TextureSprite* sprite = CreateTextureSprite(ShaderPool::textureShader, texture);
+    sprites.push_back(CreateTextureSprite(ShaderPool::textureShader, texture));
     Transform& transform = transforms[static_cast<std::size_t>(i)];
     transform.SetScale(glm::vec3(SpritePixels, SpritePixels, 1.0f));
-    space.renderer.Add(sprite, &transform);
+    space.renderer.Add(sprites.back().get(), &transform);
   }
 
   std::vector<double> milliseconds;

@@ -61,6 +61,7 @@ void UpdateViewport()
   SDL_GL_GetDrawableSize(EngineGlobals::window, &width, &height);
   EngineGlobals::drawableWidth = width;
   EngineGlobals::drawableHeight = height;
+  SDL_GetWindowSize(EngineGlobals::window, &EngineGlobals::windowWidth, &EngineGlobals::windowHeight);
   // A minimised window reports a zero height; keep the last ratio rather than divide by zero.
   if (height > 0)
     EngineGlobals::aspectRatio = static_cast<float>(width) / static_cast<float>(height);

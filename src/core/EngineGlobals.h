@@ -13,6 +13,8 @@ extern bool quit;                // the frame loop ends when true; true until a 
 extern float aspectRatio;        // drawable width / drawable height
 extern int drawableWidth;
 extern int drawableHeight;
+extern int windowWidth;          // window size in points, the unit of mouse positions
+extern int windowHeight;
 extern SDL_Window* window;
 extern SDL_GLContext context;
 extern bool contextExists;

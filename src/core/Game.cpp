@@ -22,12 +22,35 @@ namespace
 {
 const char* const FirstLevel = "Resources/levels/Level1.lvl";
 constexpr float DefaultCameraHeight = 30.0f;
+
+void ReadClock()
+{
+  EngineGlobals::ticks = SDL_GetTicks();
+  EngineGlobals::deltaMilliseconds = static_cast<int>(EngineGlobals::ticks - EngineGlobals::previousTicks);
+  EngineGlobals::previousTicks = EngineGlobals::ticks;
+}
+
+template <typename Part>
+void Guarded(Part&& part)
+{
+  try
+  {
+    part();
+  }
+  catch (const Error& error)
+  {
+    std::cout << error;
+  }
+}
 }
 
 void Game::StartUp()
 {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Context::Init();
+  // Pads plugged in before start-up send no "device added" event: they are opened here, and doing so
+  // starts the joystick subsystem that reports the pads plugged in later.
+  InputManager::GetInstance()->SetUpJoysticks();
   StartGraphics();
   LoadCollisionTables();
   LoadArchetypes();
@@ -40,26 +63,31 @@ void Game::StartUp()
 
 bool Game::RunFrame()
 {
-  EngineGlobals::ticks = SDL_GetTicks();
-  EngineGlobals::deltaMilliseconds = static_cast<int>(EngineGlobals::ticks - EngineGlobals::previousTicks);
-  EngineGlobals::dt = static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f;
-  EngineGlobals::totalTime += EngineGlobals::dt;
-  EngineGlobals::previousTicks = EngineGlobals::ticks;
+  ReadClock();
+  return Step(static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f);
+}
 
-  InputManager::GetInstance()->Update();
-  SpaceManager::ProcessRemovals();
-  const bool running = SpaceManager::UpdateAll();
-  if (EngineGlobals::audioSystem)
-    EngineGlobals::audioSystem->Update();
+bool Game::RunFrame(float fixedDt)
+{
+  ReadClock();
+  return Step(fixedDt);
+}
 
-  try
-  {
-    RenderPool::Render();
-  }
-  catch (const Error& error)
-  {
-    std::cout << error;
-  }
+bool Game::Step(float dt)
+{
+  EngineGlobals::dt = dt;
+  EngineGlobals::totalTime += dt;
+
+  // A fault in one part of the frame is printed and costs only that part: the rest of the frame runs.
+  Guarded([] { InputManager::GetInstance()->Update(); });
+  Guarded([] { SpaceManager::ProcessRemovals(); });
+  bool running = true;
+  Guarded([&running] { running = SpaceManager::UpdateAll(); });
+  Guarded([] {
+    if (EngineGlobals::audioSystem)
+      EngineGlobals::audioSystem->Update();
+  });
+  Guarded([] { RenderPool::Render(); });
 
   SDL_GL_SwapWindow(EngineGlobals::window);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -87,6 +115,8 @@ void Game::StopGraphics()
 void Game::Shutdown()
 {
   SpaceManager::Clear();
+  if (EngineGlobals::inputManager)
+    EngineGlobals::inputManager->CloseJoysticks();
   StopGraphics();
   Context::Shutdown();
 }

@@ -9,9 +9,17 @@ public:
   // context exists; StopGraphics releases them in the reverse order.
   static void StartGraphics();
   static void StopGraphics();
-  // One frame; false when a space asked the game to stop.
+  // One frame timed by the clock; false when a space asked the game to stop.
   bool RunFrame();
+  // The same frame with dt fixed at fixedDt seconds (totalTime advances by it), so tests and bots step
+  // the real loop deterministically. The clock is still read, so a timed frame after it counts only its
+  // own time.
+  bool RunFrame(float fixedDt);
   void Shutdown();
   // StartUp, frames while neither the quit flag nor a space says stop, Shutdown.
   int Run();
+
+private:
+  // Input, removals, space updates, audio, render and swap with dt already set.
+  bool Step(float dt);
 };

@@ -257,3 +257,9 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
   hats.erase(hats.begin() + pad);
   joysticksReady = !joysticks.empty();
 }
+
+void InputManager::CloseJoysticks()
+{
+  while (!instanceIds.empty())
+    RemoveJoystick(instanceIds.back());
+}

@@ -31,8 +31,10 @@ public:
   // 2 once per push up, 1 once per push down, 0 otherwise (pad 0's left stick).
   int StickFlick();
 
-  // Opens every attached pad that is not open yet.
+  // Opens every attached pad that is not open yet, starting SDL's joystick subsystem if it is off.
   void SetUpJoysticks();
+  // Closes and forgets every pad: their handles die with SDL at shutdown.
+  void CloseJoysticks();
 
   std::vector<SDL_Joystick*> joysticks;
   std::vector<SDL_JoystickID> instanceIds;

@@ -50,7 +50,7 @@ Animation* Build(const Json::Value& value)
   // The first request for a path fixes its grid, so a sheet cached earlier may count no frames at all.
   if (sheet->totalFrames == 0)
     Reject("The texture sheet " + texture + " has no frames.");
-  return new Animation(totalTime, CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+  return new Animation(totalTime, sheet);
 }
 
 // Data that could not animate (a sheet that does not load, a period that never wraps) is reported
@@ -71,22 +71,30 @@ Component* ReadAnimation(Json::Value value)
 
 REGISTER_COMPONENT_READER("Animation", ReadAnimation);
 
-Animation::Animation(float period, TextureSheetSprite* sprite)
-  : Component("Animation"), period(period),
-    frameTime(period / static_cast<float>(sprite->sheet->totalFrames)), sprite(sprite)
+Animation::Animation(float period, TextureSheet* sheet)
+  : Component("Animation"), period(period), frameTime(period / static_cast<float>(sheet->totalFrames)), sheet(sheet)
 {
 }
 
 void Animation::Initialize()
 {
-  owner->sprite = sprite;
+  owner->SetSprite(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+}
+
+TextureSheetSprite* Animation::ShownSprite() const
+{
+  auto* shown = owner ? dynamic_cast<TextureSheetSprite*>(owner->GetSprite()) : nullptr;
+  return shown && shown->sheet == sheet ? shown : nullptr;
 }
 
 void Animation::Update()
 {
   elapsed = std::fmod(elapsed + EngineGlobals::dt, period);
+  TextureSheetSprite* sprite = ShownSprite();
+  if (!sprite)
+    return;
   // Float rounding at the very end of a pass can reach the frame count; show the last frame then.
-  const unsigned last = sprite->sheet->totalFrames - 1;
+  const unsigned last = sheet->totalFrames - 1;
   const auto frame = static_cast<unsigned>(elapsed / frameTime);
   sprite->SetFrameNumber(frame < last ? frame : last);
 }

@@ -5,10 +5,20 @@
 class Shader;
 
 // The drawable half of an object; the renderer draws it with the full projection × view × model matrix.
+// Every sprite has one owner (an object, a tile map, a state) that frees it with itself; renderers only
+// point at sprites.
 class Sprite
 {
 public:
+  Sprite() { ++live; }
+  virtual ~Sprite() { --live; }
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
   virtual void Draw(const glm::mat4& matrix) = 0;
+
+  // How many sprites exist right now: flat over a stretch of play when every owner frees its own.
+  static int LiveCount() { return live; }
 
   bool visible = true;
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -16,7 +26,6 @@ public:
   bool additive = false;
   Shader* shader = nullptr;
 
-protected:
-  // Sprites live in process-wide registries until exit and are never deleted through this base.
-  ~Sprite() = default;
+private:
+  inline static int live = 0;
 };

@@ -1,35 +1,16 @@
 #include "graphics/SpriteRegistry.h"
 
-#include "graphics/GraphicSprite.h"
-#include "graphics/TextureSheetSprite.h"
-#include "graphics/TextureSprite.h"
-
-#include <memory>
-#include <vector>
-
-namespace
+std::unique_ptr<GraphicSprite> CreateGraphicSprite(GraphicShader* shader)
 {
-// One list per kind; a sprite is never freed before exit.
-template <typename Kind, typename... Arguments>
-Kind* Register(Arguments... arguments)
-{
-  static std::vector<std::unique_ptr<Kind>> registry;
-  registry.push_back(std::make_unique<Kind>(arguments...));
-  return registry.back().get();
-}
+  return std::make_unique<GraphicSprite>(shader);
 }
 
-GraphicSprite* CreateGraphicSprite(GraphicShader* shader)
+std::unique_ptr<TextureSprite> CreateTextureSprite(ShaderTexture* shader, Texture* texture)
 {
-  return Register<GraphicSprite>(shader);
+  return std::make_unique<TextureSprite>(shader, texture);
 }
 
-TextureSprite* CreateTextureSprite(ShaderTexture* shader, Texture* texture)
+std::unique_ptr<TextureSheetSprite> CreateTextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet)
 {
-  return Register<TextureSprite>(shader, texture);
-}
-
-TextureSheetSprite* CreateTextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet)
-{
-  return Register<TextureSheetSprite>(shader, sheet);
+  return std::make_unique<TextureSheetSprite>(shader, sheet);
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "graphics/GraphicSprite.h"
+#include "graphics/TextureSheetSprite.h"
+#include "graphics/TextureSprite.h"
+
+#include <memory>
+
 class GraphicShader;
-class GraphicSprite;
 class ShaderTexture;
 class ShaderTextureSheet;
 class Texture;
 class TextureSheet;
-class TextureSheetSprite;
-class TextureSprite;
 
-// Makes sprites that live until the process exits: objects, renderers and tile maps keep plain
-// pointers, and a sprite may outlive the object that shows it.
-GraphicSprite* CreateGraphicSprite(GraphicShader* shader);
-TextureSprite* CreateTextureSprite(ShaderTexture* shader, Texture* texture);
-TextureSheetSprite* CreateTextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet);
+// Makes sprites for an owner: an object takes its sprite with Object::SetSprite, a tile map or a state
+// keeps its own; the sprite is freed with its owner.
+std::unique_ptr<GraphicSprite> CreateGraphicSprite(GraphicShader* shader);
+std::unique_ptr<TextureSprite> CreateTextureSprite(ShaderTexture* shader, Texture* texture);
+std::unique_ptr<TextureSheetSprite> CreateTextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet);

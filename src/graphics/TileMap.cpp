@@ -3,7 +3,6 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
-#include "graphics/TextureSheetSprite.h"
 #include "graphics/TileNumber.h"
 #include "objects/Object.h"
 #include "objects/ObjectManager.h"

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "graphics/TextureSheetSprite.h"
 #include "spaces/TilesetInfo.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <json/json.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Object;
 class ObjectManager;
-class TextureSheetSprite;
 
 // One tile layer of a level: a grid of tileset frames drawn with one shared sheet sprite, and a "Tile"
 // object that stands for the layer in the physics world.
@@ -40,7 +41,8 @@ public:
   bool collides = false;
   float x = 0.0f;
   float y = 0.0f;
-  TextureSheetSprite* sprite = nullptr;  // null when the tileset image did not load: nothing is drawn
+  // The map's own sprite, freed with the map; null when the tileset image did not load: nothing is drawn.
+  std::unique_ptr<TextureSheetSprite> sprite;
   Object* tileObject = nullptr;
   ObjectManager* objects = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
-#include "graphics/TextureSprite.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/JsonFile.h"
 #include "objects/Object.h"
@@ -250,7 +249,7 @@ Object* CreateObjectFromJson(ObjectManager& manager, const Json::Value& body, co
       {
         // A texture that does not load has been reported by the cache; the object then goes without a sprite.
         if (Texture* texture = GetTexture(body[key]["texture"].asString()))
-          object->sprite = CreateTextureSprite(ShaderPool::textureShader, texture);
+          object->SetSprite(CreateTextureSprite(ShaderPool::textureShader, texture));
       }
       else if (key == "Transform")
       {

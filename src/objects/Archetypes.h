@@ -30,6 +30,8 @@ void PlaceObject(Object& object, float x, float y, float z);
 // Throws DependencyError naming the first required component the description lacks.
 void CheckDependencies(const Json::Value& body);
 // Builds every component of the description once and deletes it; an unknown name throws std::out_of_range.
+// Readers make no sprites (a component makes its sprite when it is initialised on its object), so
+// validating a description leaves nothing behind.
 void ValidateComponents(const Json::Value& body);
 
 // The first fault in the shape of a description ("Name", "Sprite", "Transform" of the wrong type) as a

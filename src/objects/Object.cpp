@@ -13,6 +13,10 @@ Object::~Object()
     delete component;
   components.clear();
   alive = false;
+  // However the object goes (sweep, a state's end, a plain delete), its sprite leaves the renderer before
+  // it is freed with the object.
+  if (manager)
+    manager->HideSprite(this);
   // Children outlive their parent as roots, and a surviving parent must not keep this object in its list.
   if (parent)
     parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
@@ -73,6 +77,14 @@ void Object::Initialize()
   for (Component* component : components)
     component->Initialize();
   if (sprite && manager)
+    manager->ShowSprite(this);
+}
+
+void Object::SetSprite(std::unique_ptr<Sprite> replacement)
+{
+  const bool shown = manager && manager->HideSprite(this);
+  sprite = std::move(replacement);
+  if (shown && sprite)
     manager->ShowSprite(this);
 }
 

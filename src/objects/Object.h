@@ -1,16 +1,17 @@
 #pragma once
 
+#include "graphics/Sprite.h"
 #include "objects/Component.h"
 #include "objects/Event.h"
 #include "objects/Transform.h"
 #include "objects/TypeName.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class ObjectManager;
-class Sprite;
 
 // A named game entity: components, an embedded transform, an optional sprite and listeners.
 class Object
@@ -40,6 +41,12 @@ public:
   void AddListener(const std::string& eventName, Listener listener);
   void Dispatch(Event* event);
 
+  // The object owns its sprite and frees it with itself; null when it has none.
+  Sprite* GetSprite() const { return sprite.get(); }
+  // Takes the sprite and frees the one it replaces. A sprite on show in the space's renderer is taken
+  // out before it is freed and the new one shown in its stead, so the renderer never holds a freed one.
+  void SetSprite(std::unique_ptr<Sprite> replacement);
+
   std::string name;
   std::vector<Component*> components;
   std::vector<Object*> children;
@@ -47,6 +54,8 @@ public:
   bool alive = true;
   ObjectManager* manager = nullptr;
   std::map<std::string, std::vector<Listener>> listeners;
-  Sprite* sprite = nullptr;
   Transform transform;
+
+private:
+  std::unique_ptr<Sprite> sprite;
 };

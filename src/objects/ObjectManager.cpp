@@ -36,9 +36,7 @@ void ObjectManager::Destroy(Object* object)
     return;
   if (std::find(objects.begin(), objects.end(), object) == objects.end())
     return;
-  Renderer* renderer = SpaceRenderer();
-  if (renderer && object->sprite && renderer->Contains(object->sprite, &object->transform))
-    renderer->Remove(object->sprite, &object->transform);
+  HideSprite(object);
   object->alive = false;
 }
 
@@ -84,5 +82,15 @@ Renderer* ObjectManager::SpaceRenderer() const
 void ObjectManager::ShowSprite(Object* object)
 {
   if (Renderer* renderer = SpaceRenderer())
-    renderer->Add(object->sprite, &object->transform);
+    renderer->Add(object->GetSprite(), &object->transform);
+}
+
+bool ObjectManager::HideSprite(Object* object)
+{
+  Sprite* sprite = object->GetSprite();
+  Renderer* renderer = sprite ? SpaceRenderer() : nullptr;
+  if (!renderer || !renderer->Contains(sprite, &object->transform))
+    return false;
+  renderer->Remove(sprite, &object->transform);
+  return true;
 }

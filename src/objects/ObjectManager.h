@@ -27,6 +27,8 @@ public:
   // The renderer of this manager's space; null until the manager is placed in a live space.
   Renderer* SpaceRenderer() const;
   void ShowSprite(Object* object);
+  // Takes the object's sprite out of the space's renderer; false when it was not on show there.
+  bool HideSprite(Object* object);
 
   const std::vector<Object*>& Objects() const { return objects; }
   CollisionManager& Collisions() { return collisions; }

@@ -68,6 +68,9 @@ bool Space::Update()
   Dispatch(&frameStart);
   const bool result = state->Update();
   state->objects.Update();
+  // After the collision pass and the sweep, so listeners see where everything ended up this frame.
+  Event frameEnd("FrameEnd");
+  Dispatch(&frameEnd);
   return quitRequested ? false : result;
 }
 
@@ -106,8 +109,9 @@ void Space::Dispatch(Event* event)
 
 void Space::ScreenToWorld(float xy[2])
 {
-  const float width = static_cast<float>(EngineGlobals::drawableWidth);
-  const float height = static_cast<float>(EngineGlobals::drawableHeight);
+  // The mouse is reported in window points, which differ from drawable pixels on high-DPI screens.
+  const float width = static_cast<float>(EngineGlobals::windowWidth);
+  const float height = static_cast<float>(EngineGlobals::windowHeight);
   const float x = (xy[0] / width - 0.5f) * 2.0f * EngineGlobals::aspectRatio;
   const float y = (xy[1] / height - 0.5f) * -2.0f;
   if (!camera.upToDate)

@@ -25,14 +25,15 @@ public:
   // Stores id in the state and its objects, then loads and initialises it.
   void Start();
   void SetNextState(State* next);
-  // False once the game should stop (a quit was requested or the state said so).
+  // Sends "FrameStart", runs the state and its objects, then sends "FrameEnd". False once the game should
+  // stop (a quit was requested or the state said so).
   bool Update();
 
   void AddListener(const std::string& eventName, Listener listener, const void* id);
   void RemoveListener(const std::string& eventName, const void* id);
   void Dispatch(Event* event);
 
-  // Converts a window pixel position to world coordinates in place.
+  // Converts a mouse position in window points to world coordinates in place.
   void ScreenToWorld(float xy[2]);
 
   SpaceID id;

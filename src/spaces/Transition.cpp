@@ -2,7 +2,6 @@
 
 #include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
-#include "graphics/GraphicSprite.h"
 #include "graphics/Renderer.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
@@ -44,12 +43,12 @@ void Transition::Load()
   cover->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.0f);
   coverTransform.SetScale(glm::vec3(10.0f, 10.0f, 10.0f));
   if (Renderer* renderer = objects.SpaceRenderer())
-    renderer->Add(cover, &coverTransform);
+    renderer->Add(cover.get(), &coverTransform);
   // Without its picture (content fault, already logged) the transition still fades.
   if (Object* loading = MakeObject(objects, 0.0f, 0.0f, 0.0f, "loading"))
   {
     loading->transform.SetScale(glm::vec3(0.25f, 0.25f, 0.25f));
-    loadingSprite = loading->sprite;
+    loadingSprite = loading->GetSprite();
   }
   SetCoverAlpha(0.0f);
   savedVolume = MasterVolume();

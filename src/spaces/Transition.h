@@ -1,13 +1,12 @@
 #pragma once
 
+#include "graphics/GraphicSprite.h"
 #include "objects/Transform.h"
 #include "spaces/State.h"
 #include "spaces/TransitionInfo.h"
 
+#include <memory>
 #include <string>
-
-class GraphicSprite;
-class Sprite;
 
 // Fades the screen and the music out, drops every space beneath it, holds on a loading picture,
 // places the target beneath itself, fades back in and removes itself.
@@ -26,7 +25,8 @@ public:
   float savedVolume = 1.0f;
   float elapsed = 0.0f;
   int phase = 0;
-  GraphicSprite* cover = nullptr;
+  // The state's own sprite, freed with it (its space empties the renderer's list first).
+  std::unique_ptr<GraphicSprite> cover;
   Transform coverTransform;
   Sprite* loadingSprite = nullptr;
   bool targetMade = false;

@@ -2,15 +2,20 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/InputManager.h"
 #include "graphics/Sprite.h"
+#include "objects/Object.h"
 #include "objects/Transform.h"
 #include "spaces/Space.h"
 #include "support/CaptureStdout.h"
 #include "support/RecordingState.h"
+#include "support/TestComponents.h"
+#include "support/TestSprite.h"
 
 #include "support/RaisesError.h"
 #include <GL/glew.h>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 // These tests own the process's window: each starts the real game services and shuts them down again.
@@ -46,6 +51,12 @@ TEST_F(GameTest, StartUpMakesTheOneContextAndClearsQuit)
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], EngineGlobals::drawableWidth);
   EXPECT_EQ(viewport[3], EngineGlobals::drawableHeight);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(EngineGlobals::window, &width, &height);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(EngineGlobals::windowWidth, width) << "mouse positions are in window points";
+  EXPECT_EQ(EngineGlobals::windowHeight, height);
 }
 
 TEST_F(GameTest, SecondContextIsRefusedAndTheFirstWindowStays)
@@ -148,4 +159,151 @@ TEST_F(GameTest, RenderErrorIsPrintedAndTheNextFrameRuns)
   EXPECT_EQ(sprite.draws, 2);
   EXPECT_EQ(states.log, (std::vector<std::string>{"s2.update", "s2.update"}));
   SpaceManager::Find(id)->renderer.sprites.clear();
+}
+
+TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDt)
+{
+  const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
+  TestSprite sprite;
+  Transform transform;
+  SpaceManager::Find(id)->renderer.Add(&sprite, &transform);
+  std::vector<float> seen;
+  states.Last("s2")->onUpdate = [&](RecordingState&) { seen.push_back(EngineGlobals::dt); };
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_W;
+  SDL_PushEvent(&key);
+  EngineGlobals::totalTime = 1.0f;
+  EngineGlobals::previousTicks = 0;
+  const Uint32 started = SDL_GetTicks();
+
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_TRUE(game.RunFrame(0.25f));
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+  EXPECT_FLOAT_EQ(EngineGlobals::dt, 0.25f);
+  EXPECT_FLOAT_EQ(EngineGlobals::totalTime, 1.75f);
+  EXPECT_TRUE(InputManager::GetInstance()->KeyDown(SDL_SCANCODE_W)) << "input is read";
+  EXPECT_EQ(sprite.draws, 3) << "every frame is drawn";
+
+  // The clock is read all the same, so a timed frame after fixed ones counts only its own time.
+  const Uint32 fixedTicks = EngineGlobals::previousTicks;
+  EXPECT_GE(fixedTicks, started);
+  game.RunFrame();
+  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks - fixedTicks));
+  EXPECT_FLOAT_EQ(EngineGlobals::dt, static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f);
+
+  key.type = SDL_KEYUP;
+  InputManager::GetInstance()->HandleEvent(key);
+  SpaceManager::Find(id)->renderer.sprites.clear();
+}
+
+TEST_F(GameTest, AnErrorInTheUpdatesIsPrintedAndTheFrameGoesOn)
+{
+  const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
+  Space* space = SpaceManager::Find(id);
+  TestSprite sprite;
+  Transform transform;
+  space->renderer.Add(&sprite, &transform);
+  auto* probe = new Probe("faulty", nullptr);
+  space->state->objects.AddObject("faulty")->AddComponent(probe);
+  const auto raise = [] {
+    Error error("Probe", "Update");
+    error.Add("update failed on purpose");
+    throw error;
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<void()> arm;
+  };
+  const Case cases[] = {
+    {"the state's update",
+     [&] {
+       states.Last("s2")->onUpdate = [&](RecordingState& self) {
+         self.onUpdate = nullptr;
+         raise();
+       };
+     }},
+    {"a component's update",
+     [&] {
+       probe->onUpdate = [&](Probe& self) {
+         self.onUpdate = nullptr;
+         raise();
+       };
+     }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    c.arm();
+    const int draws = sprite.draws;
+    {
+      CaptureStdout capture;
+      EXPECT_TRUE(game.RunFrame(0.01f));
+      EXPECT_EQ(capture.Text(), "---- Error Log ----\nRuntime error in 'Probe' at function 'Update'\n"
+                                "update failed on purpose\n--- End of Log ---\n");
+    }
+    EXPECT_EQ(sprite.draws, draws + 1) << "the frame is still drawn";
+    CaptureStdout capture;
+    EXPECT_TRUE(game.RunFrame(0.01f));
+    EXPECT_EQ(capture.Text(), "") << "the next frame runs cleanly";
+  }
+  space->renderer.sprites.clear();
+}
+
+// Start-up with game pads plugged in: these tests start the game themselves, and never start SDL's
+// joystick subsystem on their own.
+class GamePadStartUpTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    if (EngineGlobals::contextExists)
+      GTEST_SKIP() << "another test in this process holds the one context";
+  }
+  void TearDown() override
+  {
+    if (EngineGlobals::contextExists)
+      game.Shutdown();
+  }
+
+  static int PlugInPad() { return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1); }
+
+  Game game;
+};
+
+TEST_F(GamePadStartUpTest, PadsAreFoundWhetherPluggedInBeforeStartUpOrWhileRunning)
+{
+  struct Case
+  {
+    const char* name;
+    bool beforeStartUp;
+  };
+  for (const Case& c : {Case{"plugged in before start-up", true}, Case{"plugged in while running", false}})
+  {
+    SCOPED_TRACE(c.name);
+    if (c.beforeStartUp)
+    {
+      ASSERT_GE(PlugInPad(), 0) << SDL_GetError();
+    }
+    {
+      CaptureStdout quiet;
+      game.StartUp();
+      SpaceManager::Clear();
+      StateFactory::ResetExists();
+    }
+    if (!c.beforeStartUp)
+    {
+      ASSERT_GE(PlugInPad(), 0) << SDL_GetError();
+    }
+    game.RunFrame(0.01f);
+    InputManager* input = InputManager::GetInstance();
+    EXPECT_EQ(input->joysticks.size(), 1u);
+    EXPECT_TRUE(input->joysticksReady);
+
+    game.Shutdown();
+    EXPECT_TRUE(input->joysticks.empty()) << "pad handles do not outlive SDL";
+    EXPECT_TRUE(input->sticks.empty());
+    EXPECT_FALSE(input->joysticksReady);
+  }
 }

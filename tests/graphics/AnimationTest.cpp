@@ -9,6 +9,7 @@
 #include "graphics/TextureSheetSprite.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
+#include "support/TestSprite.h"
 
 #include <vector>
 
@@ -50,7 +51,7 @@ protected:
 };
 }
 
-TEST_F(AnimationTest, ReaderBuildsTheSheetSpriteAndInitializeShowsIt)
+TEST_F(AnimationTest, InitializeGivesTheObjectASpriteOfTheSheet)
 {
   Object object("flag");
   Animation* animation = Attach(object, Block(SheetPath(), 4, 1.0));
@@ -59,10 +60,10 @@ TEST_F(AnimationTest, ReaderBuildsTheSheetSpriteAndInitializeShowsIt)
   EXPECT_FLOAT_EQ(animation->period, 1.0f);
   EXPECT_FLOAT_EQ(animation->frameTime, 0.25f);
   EXPECT_FLOAT_EQ(animation->elapsed, 0.0f);
-  ASSERT_NE(animation->sprite, nullptr);
-  EXPECT_EQ(object.sprite, animation->sprite);
-  EXPECT_EQ(animation->sprite->currentFrame, 0u);
-  const TextureSheet* sheet = animation->sprite->sheet;
+  ASSERT_NE(animation->ShownSprite(), nullptr);
+  EXPECT_EQ(object.GetSprite(), animation->ShownSprite());
+  EXPECT_EQ(animation->ShownSprite()->currentFrame, 0u);
+  const TextureSheet* sheet = animation->ShownSprite()->sheet;
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->columns, 4u);
   EXPECT_EQ(sheet->rows, 1u);
@@ -97,7 +98,7 @@ TEST_F(AnimationTest, StepsFramesOverThePeriodAndWraps)
       EngineGlobals::dt = step;
       animation->Update();
     }
-    EXPECT_EQ(animation->sprite->currentFrame, c.frame) << c.name;
+    EXPECT_EQ(animation->ShownSprite()->currentFrame, c.frame) << c.name;
     EXPECT_GE(animation->elapsed, 0.0f) << c.name;
     EXPECT_LT(animation->elapsed, animation->period) << c.name;
   }
@@ -154,8 +155,35 @@ TEST_F(AnimationTest, FramesBeyondTheSheetAreClampedToItsLastFrame)
   Animation* animation = Attach(object, Block(SheetPath(), 4, 1.0));
   ASSERT_NE(animation, nullptr);
   // Content that shrinks the sheet's frame count under a running animation.
-  animation->sprite->sheet->totalFrames = 2;
+  animation->sheet->totalFrames = 2;
   EngineGlobals::dt = 0.6f;
   EXPECT_NO_THROW(animation->Update()) << "frame 2 is clamped to the last frame, 1";
-  EXPECT_EQ(animation->sprite->currentFrame, 1u);
+  EXPECT_EQ(animation->ShownSprite()->currentFrame, 1u);
+}
+
+TEST_F(AnimationTest, TheReaderMakesNoSpriteAndTheObjectOwnsTheOneInitializeMakes)
+{
+  const int before = Sprite::LiveCount();
+  {
+    Object object("flag");
+    Component* made = ComponentRegistry::GetReader("Animation")(Block(SheetPath(), 4, 1.0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Sprite::LiveCount(), before) << "a component built only to check its values leaves nothing";
+    object.AddComponent(made);
+    object.Initialize();
+    EXPECT_EQ(Sprite::LiveCount(), before + 1);
+  }
+  EXPECT_EQ(Sprite::LiveCount(), before) << "freed with its object";
+}
+
+TEST_F(AnimationTest, APictureAnotherComponentGivesTheObjectIsNotAnimated)
+{
+  Object object("wall");
+  Animation* animation = Attach(object, Block(SheetPath(), 4, 1.0));
+  ASSERT_NE(animation, nullptr);
+  object.SetSprite(std::make_unique<TestSprite>());
+  EXPECT_EQ(animation->ShownSprite(), nullptr);
+  EngineGlobals::dt = 0.6f;
+  EXPECT_NO_THROW(animation->Update());
+  EXPECT_FLOAT_EQ(animation->elapsed, 0.6f) << "time still passes";
 }

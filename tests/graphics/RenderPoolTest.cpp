@@ -2,10 +2,8 @@
 #include "support/CaptureStdout.h"
 
 #include "graphics/Camera.h"
-#include "graphics/GraphicSprite.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
-#include "graphics/SpriteRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
@@ -85,9 +83,7 @@ using RenderPoolTest = SceneFixture;
 TEST_F(RenderPoolTest, ACameraMarkedUpToDateKeepsItsOldView)
 {
   Space& space = AddSpace(20.0f);
-  GraphicSprite* sprite = CreateGraphicSprite(ShaderPool::graphicShader);
-  sprite->color = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
-  space.renderer.Add(sprite, &AddTransform(0.0f, 0.0f, 0.0f, 2.0f));
+  space.renderer.Add(Square(Pixel{255, 0, 0, 255}), &AddTransform(0.0f, 0.0f, 0.0f, 2.0f));
   RenderFrame();
   EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f, 20.0f), Pixel{255, 0, 0, 255}));
 

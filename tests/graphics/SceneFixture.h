@@ -4,6 +4,8 @@
 
 #include "core/EngineGlobals.h"
 #include "graphics/RenderPool.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/SpriteRegistry.h"
 #include "objects/Transform.h"
 #include "spaces/Space.h"
 #include "spaces/State.h"
@@ -42,6 +44,23 @@ protected:
     return transform;
   }
 
+  // Keeps a sprite until the end of the test; renderers only point at their sprites.
+  template <typename Kind>
+  Kind* Keep(std::unique_ptr<Kind> sprite)
+  {
+    Kind* kept = sprite.get();
+    sprites.push_back(std::move(sprite));
+    return kept;
+  }
+
+  // An untextured square in one colour, kept until the end of the test.
+  GraphicSprite* Square(const Pixel& color)
+  {
+    GraphicSprite* sprite = Keep(CreateGraphicSprite(ShaderPool::graphicShader));
+    sprite->color = glm::vec4(color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f);
+    return sprite;
+  }
+
   static void RenderFrame()
   {
     ClearWindow();
@@ -70,6 +89,8 @@ protected:
     return true;
   }
 
+  // Declared before the spaces, whose renderers point at them, so they go last.
+  std::vector<std::unique_ptr<Sprite>> sprites;
   std::vector<std::unique_ptr<Space>> spaces;
   std::deque<Transform> transforms;
 };

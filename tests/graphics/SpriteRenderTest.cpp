@@ -25,13 +25,6 @@ Rgba ToRgba(const GLContextFixture::Pixel& pixel)
   return {static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
           static_cast<unsigned char>(pixel[2]), static_cast<unsigned char>(pixel[3])};
 }
-
-GraphicSprite* Square(const GLContextFixture::Pixel& color)
-{
-  GraphicSprite* sprite = CreateGraphicSprite(ShaderPool::graphicShader);
-  sprite->color = glm::vec4(color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f);
-  return sprite;
-}
 }
 
 using SpriteRenderTest = SceneFixture;
@@ -47,7 +40,8 @@ TEST_F(SpriteRenderTest, TexturedSpriteAppearsAtItsWorldPositionRightWayUp)
   ASSERT_NE(texture, nullptr);
 
   Space& space = AddSpace(Height);
-  space.renderer.Add(CreateTextureSprite(ShaderPool::textureShader, texture), &AddTransform(5.0f, 3.0f, 0.0f, 4.0f));
+  space.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, texture)),
+                     &AddTransform(5.0f, 3.0f, 0.0f, 4.0f));
   RenderFrame();
 
   // The sprite spans x 3..7 and y 1..5; sample the middle of each quadrant.
@@ -65,7 +59,8 @@ TEST_F(SpriteRenderTest, WideTextureKeepsItsProportions)
   Texture* texture = GetTexture(WriteSolidPng("wide.png", 200, 100, ToRgba(Green)));
   ASSERT_NE(texture, nullptr);
   Space& space = AddSpace(Height);
-  space.renderer.Add(CreateTextureSprite(ShaderPool::textureShader, texture), &AddTransform(0.0f, 0.0f, 0.0f, 4.0f));
+  space.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, texture)),
+                     &AddTransform(0.0f, 0.0f, 0.0f, 4.0f));
   RenderFrame();
 
   // A unit transform shows 2 × 1 units, so scale 4 covers x -4..4 and y -2..2.
@@ -82,10 +77,10 @@ TEST_F(SpriteRenderTest, ColourTintsTheTextureAndAlphaBlendsOverWhatLiesBelow)
   Space& space = AddSpace(Height);
   GraphicSprite* below = Square(Blue);
   space.renderer.Add(below, &AddTransform(0.0f, 0.0f, 0.0f, 6.0f));
-  TextureSprite* tinted = CreateTextureSprite(ShaderPool::textureShader, texture);
+  TextureSprite* tinted = Keep(CreateTextureSprite(ShaderPool::textureShader, texture));
   tinted->color = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
   space.renderer.Add(tinted, &AddTransform(-1.5f, 0.0f, 1.0f, 2.0f));
-  TextureSprite* glass = CreateTextureSprite(ShaderPool::textureShader, texture);
+  TextureSprite* glass = Keep(CreateTextureSprite(ShaderPool::textureShader, texture));
   glass->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
   space.renderer.Add(glass, &AddTransform(1.5f, 0.0f, 1.0f, 2.0f));
   RenderFrame();
@@ -117,7 +112,7 @@ TEST_F(SpriteRenderTest, AdditiveSpritesLetBlackVanishAndLightUpWhatLiesBelow)
   {
     Space& space = AddSpace(Height);
     space.renderer.Add(Square(Blue), &AddTransform(0.0f, 0.0f, 0.0f, 8.0f));
-    TextureSprite* sprite = CreateTextureSprite(ShaderPool::textureShader, texture);
+    TextureSprite* sprite = Keep(CreateTextureSprite(ShaderPool::textureShader, texture));
     sprite->additive = c.additive;
     space.renderer.Add(sprite, &AddTransform(0.0f, 0.0f, 1.0f, 4.0f));
     RenderFrame();
@@ -231,7 +226,7 @@ TEST_P(SheetCellTest, ShowsTheSelectedCellRightWayUp)
   EXPECT_FLOAT_EQ(sheet->frameAspectRatio, 0.5f);
 
   const CellCase& c = GetParam();
-  TextureSheetSprite* sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
+  TextureSheetSprite* sprite = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
   sprite->SetFrameNumber(c.frame);
   EXPECT_EQ(sprite->column, c.column);
   EXPECT_EQ(sprite->row, c.row);
@@ -259,8 +254,9 @@ TEST_F(SpriteRenderTest, SpritesOfImagesThatFailedToLoadDrawNothingAndTheFrameGo
   ASSERT_EQ(missingSheet, nullptr);
 
   Space& space = AddSpace(Height);
-  space.renderer.Add(CreateTextureSprite(ShaderPool::textureShader, missing), &AddTransform(0.0f, 0.0f, 1.0f, 4.0f));
-  TextureSheetSprite* sheetSprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, missingSheet);
+  space.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, missing)),
+                     &AddTransform(0.0f, 0.0f, 1.0f, 4.0f));
+  TextureSheetSprite* sheetSprite = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, missingSheet));
   EXPECT_NO_THROW(sheetSprite->SetFrameNumber(3));
   space.renderer.Add(sheetSprite, &AddTransform(0.0f, 0.0f, 2.0f, 4.0f));
   space.renderer.Add(Square(Green), &AddTransform(0.0f, 0.0f, 0.0f, 4.0f));
@@ -276,7 +272,7 @@ TEST_F(SpriteRenderTest, AFramePastTheSheetIsRefusedWithItsLogAndTheSpriteKeepsI
 {
   TextureSheet* sheet = GetTextureSheet(WriteSolidPng("two.png", 8, 4, ToRgba(Red)), 2, 1, 2);
   ASSERT_NE(sheet, nullptr);
-  TextureSheetSprite* sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
+  TextureSheetSprite* sprite = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
   try
   {
     sprite->SetFrameNumber(2);

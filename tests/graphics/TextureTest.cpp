@@ -191,7 +191,7 @@ TEST_F(TextureTest, SetFrameNumberPicksColumnAndRowAndRejectsFramesPastTheEnd)
 {
   TextureSheet* sheet = GetTextureSheet(WriteSolidPng("frames.png", 64, 32, Orange), 7, 2, 4);
   ASSERT_NE(sheet, nullptr);
-  TextureSheetSprite* sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
+  const auto sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
 
   struct Case
   {

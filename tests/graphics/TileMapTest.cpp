@@ -87,7 +87,7 @@ TEST_F(TileMapTest, EmptyLayerStillMakesItsStaticTileObject)
   ASSERT_NE(map.tileObject, nullptr);
   EXPECT_EQ(map.tileObject->name, "Tile");
   EXPECT_EQ(manager.Find("Tile"), map.tileObject);
-  EXPECT_EQ(map.tileObject->sprite, nullptr);
+  EXPECT_EQ(map.tileObject->GetSprite(), nullptr);
   Physics* physics = map.tileObject->GetComponent<Physics>();
   ASSERT_NE(physics, nullptr);
   EXPECT_EQ(physics->motionType, MotionType::Static);
@@ -246,4 +246,15 @@ TEST(TileNumberSplitTest, KeepsTheTileInTheLowBitsAndTheFlagsInTheTop)
   EXPECT_EQ(number.flags, TileNumber::FlagBits);
   EXPECT_EQ(TileNumber(7u).tile, 7);
   EXPECT_EQ(TileNumber(7u).flags, 0u);
+}
+
+TEST_F(TileMapTest, TheMapFreesItsOwnSpriteWithItself)
+{
+  const int before = Sprite::LiveCount();
+  {
+    TileMap map(Layer(1, 1, {1}), manager, Tileset(1.0f));
+    ASSERT_NE(map.sprite, nullptr);
+    EXPECT_EQ(Sprite::LiveCount(), before + 1);
+  }
+  EXPECT_EQ(Sprite::LiveCount(), before);
 }

@@ -75,16 +75,27 @@ TEST_F(TransitionTest, LoadAddsAClearCoverAndTheLoadingPicture)
   EXPECT_EQ(transition->cover->color, glm::vec4(0.0f, 0.0f, 0.0f, 0.0f));
   EXPECT_EQ(transition->coverTransform.scale, glm::vec3(10.0f));
   Space* space = SpaceManager::Find(id);
-  EXPECT_TRUE(space->renderer.Contains(transition->cover, &transition->coverTransform));
+  EXPECT_TRUE(space->renderer.Contains(transition->cover.get(), &transition->coverTransform));
 
   ASSERT_NE(transition->loadingSprite, nullptr);
   EXPECT_FLOAT_EQ(transition->loadingSprite->color.a, 0.0f);
   Object* loading = transition->objects.Find("loading");
   ASSERT_NE(loading, nullptr);
-  EXPECT_EQ(loading->sprite, transition->loadingSprite);
+  EXPECT_EQ(loading->GetSprite(), transition->loadingSprite);
   EXPECT_EQ(loading->transform.scale, glm::vec3(0.25f));
-  EXPECT_TRUE(space->renderer.Contains(loading->sprite, &loading->transform));
+  EXPECT_TRUE(space->renderer.Contains(loading->GetSprite(), &loading->transform));
   EXPECT_FLOAT_EQ(transition->savedVolume, 1.0f) << "no audio system";
+}
+
+TEST_F(TransitionTest, ItsCoverAndLoadingPictureAreFreedWithItsSpace)
+{
+  const int before = Sprite::LiveCount();
+  const SpaceID id = SpaceManager::PushBackTransition(TransitionInfo{1.0f, 3.5f, DriverInventoryState, ""});
+  ASSERT_NE(Running(id), nullptr);
+  EXPECT_EQ(Sprite::LiveCount(), before + 2);
+  SpaceManager::Remove(id);
+  SpaceManager::ProcessRemovals();
+  EXPECT_EQ(Sprite::LiveCount(), before);
 }
 
 TEST_F(TransitionTest, FadesOutHoldsPlacesTheTargetBeneathFadesInAndRemovesItself)

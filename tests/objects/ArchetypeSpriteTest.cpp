@@ -11,6 +11,18 @@ namespace
 // Archetypes whose components or sprites need pictures, so a live context.
 const std::string Folder = std::string(HULLRUN_FIXTURES) + "/archetypes/chain/";
 
+// An animation of the content's tileset, as the "chain" archetype has it.
+Json::Value AnimationBlock()
+{
+  Json::Value block(Json::objectValue);
+  block["texture"] = "Resources/Visual/Environment/tileset.png";
+  block["columns"] = 8;
+  block["rows"] = 8;
+  block["frames"] = 64;
+  block["totalTime"] = 1;
+  return block;
+}
+
 class ArchetypeSpriteTest : public GLContextFixture
 {
 protected:
@@ -64,11 +76,11 @@ TEST_F(ArchetypeSpriteTest, SpriteArchetypeShowsInTheSpaceRenderer)
   ObjectManager& objects = SpaceObjects();
   Object* object = MakeObject(objects, 2.0f, -1.0f, 0.5f, "pictured");
   ASSERT_NE(object, nullptr);
-  ASSERT_NE(object->sprite, nullptr);
-  EXPECT_TRUE(object->sprite->visible);
-  EXPECT_EQ(object->sprite->color, glm::vec4(1.0f));
-  EXPECT_NE(dynamic_cast<TextureSprite*>(object->sprite), nullptr);
-  EXPECT_TRUE(space->renderer.Contains(object->sprite, &object->transform));
+  ASSERT_NE(object->GetSprite(), nullptr);
+  EXPECT_TRUE(object->GetSprite()->visible);
+  EXPECT_EQ(object->GetSprite()->color, glm::vec4(1.0f));
+  EXPECT_NE(dynamic_cast<TextureSprite*>(object->GetSprite()), nullptr);
+  EXPECT_TRUE(space->renderer.Contains(object->GetSprite(), &object->transform));
   EXPECT_EQ(object->transform.scale, glm::vec3(1.5f, 1.5f, 0.0f));
 }
 
@@ -78,7 +90,50 @@ TEST_F(ArchetypeSpriteTest, PictureThatDoesNotLoadLeavesTheObjectWithoutASprite)
   CaptureStdout capture;
   Object* object = MakeObject(objects, "unpictured");
   ASSERT_NE(object, nullptr);
-  EXPECT_EQ(object->sprite, nullptr);
+  EXPECT_EQ(object->GetSprite(), nullptr);
   EXPECT_TRUE(space->renderer.sprites.empty());
   EXPECT_NE(capture.Text().find("Resources/Visual/absent.png"), std::string::npos);
+}
+
+TEST_F(ArchetypeSpriteTest, ObjectsMadeAndDestroyedFrameAfterFrameLeaveTheSpriteCountFlat)
+{
+  // A picture, an animation, and a picture that the animation replaces when it starts.
+  Json::Value picture(Json::objectValue);
+  picture["Sprite"]["texture"] = "Resources/Visual/Environment/buoy.png";
+  Json::Value animation(Json::objectValue);
+  animation["Animation"] = AnimationBlock();
+  Json::Value both = animation;
+  both["Sprite"] = picture["Sprite"];
+
+  ObjectManager& objects = SpaceObjects();
+  CaptureStdout quiet;
+  const int before = Sprite::LiveCount();
+  for (const Json::Value* body : {&picture, &animation, &both})
+  {
+    SCOPED_TRACE(body->toStyledString());
+    for (int frame = 0; frame < 60; ++frame)
+    {
+      Object* shot = CreateObjectFromJson(objects, *body, "shot");
+      ASSERT_NE(shot->GetSprite(), nullptr);
+      objects.Update();
+      objects.Destroy(shot);
+      objects.Update();
+    }
+    EXPECT_EQ(Sprite::LiveCount(), before);
+    EXPECT_TRUE(space->renderer.sprites.empty());
+  }
+}
+
+TEST_F(ArchetypeSpriteTest, CheckingDescriptionsBuildsNoSprite)
+{
+  Json::Value body(Json::objectValue);
+  body["Animation"] = AnimationBlock();
+  CaptureStdout quiet;
+  const int before = Sprite::LiveCount();
+  ValidateComponents(body);
+  std::string key;
+  EXPECT_EQ(FindComponentFault(body, key), "");
+  ClearArchetypes();
+  LoadArchetypes(Folder);
+  EXPECT_EQ(Sprite::LiveCount(), before);
 }

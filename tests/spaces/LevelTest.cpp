@@ -337,6 +337,6 @@ TEST_F(LevelTest, TheSampleFirstLevelLoadsCleanlyWithTheGameArchetypes)
   for (const char* archetype : {"buoy", "crate", "flag", "music"})
     EXPECT_FALSE(Named(level.objects, archetype).empty()) << archetype;
   for (const char* archetype : {"buoy", "crate"})
-    EXPECT_NE(Named(level.objects, archetype).front()->sprite, nullptr) << archetype;
+    EXPECT_NE(Named(level.objects, archetype).front()->GetSprite(), nullptr) << archetype;
   EXPECT_NE(MakeObject(level.objects, "loading"), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "spaces/Space.h"
 #include "support/RaisesError.h"
 #include "support/RecordingState.h"
+#include "support/TestComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -164,21 +165,26 @@ TEST_F(SpaceManagerTest, NeighbourQueriesOfTheBottomSpaceThrow)
   EXPECT_TRUE(SpaceManager::Find(top)->paused);
 }
 
-TEST_F(SpaceManagerTest, PausedSpaceRunsNothingAndSendsNoFrameStart)
+TEST_F(SpaceManagerTest, PausedSpaceRunsNothingAndSendsNoFrameStartOrEnd)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   Space* space = SpaceManager::Find(id);
   int frameStarts = 0;
+  int frameEnds = 0;
   space->AddListener(
     "FrameStart", [&](Event*) { ++frameStarts; }, nullptr);
+  space->AddListener(
+    "FrameEnd", [&](Event*) { ++frameEnds; }, nullptr);
   states.log.clear();
   space->paused = true;
   EXPECT_TRUE(space->Update());
   EXPECT_EQ(frameStarts, 0);
+  EXPECT_EQ(frameEnds, 0);
   EXPECT_TRUE(states.log.empty());
   space->paused = false;
   EXPECT_TRUE(space->Update());
   EXPECT_EQ(frameStarts, 1);
+  EXPECT_EQ(frameEnds, 1);
   EXPECT_EQ(states.log, std::vector<std::string>{"s2.update"});
 }
 
@@ -191,6 +197,37 @@ TEST_F(SpaceManagerTest, FrameStartComesBeforeTheStateUpdate)
   states.log.clear();
   space->Update();
   EXPECT_EQ(states.log, (std::vector<std::string>{"frameStart", "s2.update"}));
+}
+
+TEST_F(SpaceManagerTest, FrameEndComesAfterTheObjectsHaveRunAndTheDeadAreSwept)
+{
+  const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
+  Space* space = SpaceManager::Find(id);
+  ObjectManager& objects = space->state->objects;
+  // A listener of the frame's end sees where everything ended up: after every update and the sweep.
+  Object* shot = objects.AddObject("shot");
+  auto* expiring = new Probe("shot", &states.log);
+  expiring->onUpdate = [&objects](Probe& self) { objects.Destroy(self.owner); };
+  shot->AddComponent(expiring);
+  Object* boat = objects.AddObject("boat");
+  auto* engine = new Probe("boat", &states.log);
+  engine->onUpdate = [](Probe& self) { self.owner->transform.position.x += 1.0f; };
+  boat->AddComponent(engine);
+  float boatAtFrameEnd = 0.0f;
+  space->AddListener(
+    "FrameStart", [&](Event*) { states.log.push_back("frameStart"); }, nullptr);
+  space->AddListener(
+    "FrameEnd",
+    [&](Event*) {
+      states.log.push_back("frameEnd");
+      boatAtFrameEnd = boat->transform.position.x;
+    },
+    nullptr);
+  states.log.clear();
+  EXPECT_TRUE(space->Update());
+  EXPECT_EQ(states.log, (std::vector<std::string>{"frameStart", "s2.update", "shot.update", "boat.update",
+                                                  "shot.destroy", "frameEnd"}));
+  EXPECT_EQ(boatAtFrameEnd, 1.0f);
 }
 
 TEST_F(SpaceManagerTest, SpaceListenersAreRemovedById)
@@ -273,21 +310,44 @@ TEST_F(SpaceManagerTest, EndingAStateEmptiesSpritesAndTileMapsButNotEmitters)
   space->renderer.emitters.clear();
 }
 
-TEST_F(SpaceManagerTest, ScreenToWorldOfTheWindowCentreIsTheCameraPosition)
+TEST_F(SpaceManagerTest, ScreenToWorldTakesMousePositionsInWindowPoints)
 {
-  EngineGlobals::drawableWidth = 1280;
-  EngineGlobals::drawableHeight = 720;
-  EngineGlobals::aspectRatio = 1280.0f / 720.0f;
+  // On a high-DPI screen the drawable has more pixels than the window has points; the mouse speaks points.
+  struct Case
+  {
+    const char* name;
+    int windowWidth, windowHeight;
+    int drawableWidth, drawableHeight;
+  };
+  const Case screens[] = {{"one pixel per point", 1280, 720, 1280, 720}, {"two pixels per point", 640, 360, 1280, 720}};
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 20.0f);
   Space* space = SpaceManager::Find(id);
   space->camera.position = {3.0f, -4.0f, 0.0f};
-  float centre[2] = {640.0f, 360.0f};
-  space->ScreenToWorld(centre);
-  EXPECT_NEAR(centre[0], 3.0f, 1e-4f);
-  EXPECT_NEAR(centre[1], -4.0f, 1e-4f);
+  const float halfWidth = 10.0f * 1280.0f / 720.0f;
+  for (const Case& screen : screens)
+  {
+    SCOPED_TRACE(screen.name);
+    EngineGlobals::windowWidth = screen.windowWidth;
+    EngineGlobals::windowHeight = screen.windowHeight;
+    EngineGlobals::drawableWidth = screen.drawableWidth;
+    EngineGlobals::drawableHeight = screen.drawableHeight;
+    EngineGlobals::aspectRatio = 1280.0f / 720.0f;
+    const float width = static_cast<float>(screen.windowWidth);
+    const float height = static_cast<float>(screen.windowHeight);
 
-  float corner[2] = {1280.0f, 0.0f};
-  space->ScreenToWorld(corner);
-  EXPECT_NEAR(corner[0], 3.0f + 10.0f * 1280.0f / 720.0f, 1e-3f);
-  EXPECT_NEAR(corner[1], -4.0f + 10.0f, 1e-4f);
+    float centre[2] = {width / 2.0f, height / 2.0f};
+    space->ScreenToWorld(centre);
+    EXPECT_NEAR(centre[0], 3.0f, 1e-4f);
+    EXPECT_NEAR(centre[1], -4.0f, 1e-4f);
+
+    float topRight[2] = {width, 0.0f};
+    space->ScreenToWorld(topRight);
+    EXPECT_NEAR(topRight[0], 3.0f + halfWidth, 1e-3f);
+    EXPECT_NEAR(topRight[1], -4.0f + 10.0f, 1e-4f);
+
+    float bottomLeft[2] = {0.0f, height};
+    space->ScreenToWorld(bottomLeft);
+    EXPECT_NEAR(bottomLeft[0], 3.0f - halfWidth, 1e-3f);
+    EXPECT_NEAR(bottomLeft[1], -4.0f - 10.0f, 1e-4f);
+  }
 }
