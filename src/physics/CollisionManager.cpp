@@ -110,8 +110,11 @@ void CollisionManager::TestPair(const Entry& a, const Entry& b)
     {
       a.collider->collided = true;
       b.collider->collided = true;
-      if (cell == CollisionTable::Resolve)
-        ApplyVelocityResponse(*b.collider, *a.collider);
+      // A detected overlap moves nothing, so a second test would only record the same touch again: a bullet
+      // would hit a crate twice.
+      if (cell == CollisionTable::Detect)
+        return;
+      ApplyVelocityResponse(*b.collider, *a.collider);
     }
   }
   if (a.collider->Collide(b.collider))

@@ -175,20 +175,19 @@ TEST_F(CollisionPass, MasslessDynamicBodiesKeepTheirVelocities)
   EXPECT_EQ(PhysicsOf(b)->velocity, glm::vec2(-1.0f, 0.0f));
 }
 
-TEST_F(CollisionPass, AStaticFirstColliderGetsBothTests)
+TEST_F(CollisionPass, AStaticFirstColliderOnlyDetectedRecordsTheTouchOnce)
 {
   InstallTable("t", R"({"Default Group": {"Default Group": "Detect"}})");
   CircleCollider* rock = Circle("rock", 0.0f, 0.0f, 1.0f, MotionType::Static);
-  CircleCollider* boat = Circle("boat", 1.0f, 0.0f, 1.0f, MotionType::Dynamic);
-  Moved(boat);
+  CircleCollider* bullet = Circle("bullet", 1.0f, 0.0f, 1.0f, MotionType::Dynamic);
+  Moved(bullet);
   Pass();
-  ASSERT_EQ(rock->contacts.size(), 2u);
-  ASSERT_EQ(boat->contacts.size(), 2u);
+  ASSERT_EQ(rock->contacts.size(), 1u);
+  ASSERT_EQ(bullet->contacts.size(), 1u);
   // The moving body's test runs first: its contact normal points from it towards the rock.
-  EXPECT_EQ(boat->contacts[0].normal, glm::vec2(-1.0f, 0.0f));
-  EXPECT_EQ(boat->contacts[0].other, rock->owner);
-  EXPECT_EQ(rock->contacts[0].other, boat->owner);
-  EXPECT_EQ(rock->contacts[1].normal, glm::vec2(1.0f, 0.0f));
+  EXPECT_EQ(bullet->contacts[0].normal, glm::vec2(-1.0f, 0.0f));
+  EXPECT_EQ(bullet->contacts[0].other, rock->owner);
+  EXPECT_EQ(rock->contacts[0].other, bullet->owner);
 }
 
 TEST_F(CollisionPass, AStaticFirstColliderLetsTheMovingBodyBePushedOut)
