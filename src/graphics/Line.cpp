@@ -1,5 +1,6 @@
 #include "graphics/Line.h"
 
+#include "core/Heading.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
 
@@ -11,11 +12,6 @@ namespace
 Component* ReadLine(Json::Value)
 {
   return new Line;
-}
-
-float Sign(float value)
-{
-  return static_cast<float>((value > 0.0f) - (value < 0.0f));
 }
 }
 
@@ -32,6 +28,5 @@ void Line::Update()
   transform.SetPosition((start + end) / 2.0f);
   // Only the planar direction turns the quad; a segment along -x keeps rotation 0, which draws the
   // same symmetric quad as a half turn.
-  const float planar = std::sqrt(d.x * d.x + d.y * d.y);
-  transform.SetRotation(planar == 0.0f ? 0.0f : Sign(d.y) * std::acos(d.x / planar));
+  transform.SetRotation(HeadingOf(d.x, d.y));
 }

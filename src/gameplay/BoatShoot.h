@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gameplay/WeaponRecord.h"
+#include "objects/Component.h"
+
+#include <glm/glm.hpp>
+#include <json/json.h>
+#include <string>
+#include <vector>
+
+class InputManager;
+class Object;
+
+// The gunner's four swivel mounts: aims the selected one at the mouse inside its firing arc and fires
+// its weapon while the trigger is held.
+class BoatShoot : public Component
+{
+public:
+  static constexpr int MountCount = 4;
+
+  BoatShoot();
+  // The last gunner to go shows the system cursor again, for the menus.
+  ~BoatShoot() override;
+  BoatShoot(const BoatShoot&) = delete;
+  BoatShoot& operator=(const BoatShoot&) = delete;
+  void Initialize() override;
+  void Update() override;
+
+  // Re-arms one mount with the gun model of that name and the weapon's record; mounts past the last
+  // are ignored.
+  void SetWeapon(int mount, const std::string& weaponName, const WeaponRecord& record);
+
+  Object* reticule = nullptr;
+  Object* cursor = nullptr;
+  Object* arcLines[2] = {nullptr, nullptr};
+  float cooldown = 0.0f;
+  std::string shootSound;
+  std::vector<WeaponRecord> weapons;
+  std::vector<Object*> guns;
+  int selectedMount = 0;
+  std::vector<Object*> swivels;
+  bool autoFireLatch = false;
+  float autoFireTimer = 0.0f;
+
+private:
+  void HideCursor();
+  // A gun model of that archetype on the swivel, or null when the archetype can not be made.
+  Object* MountGun(Object& swivel, const std::string& model);
+  glm::vec2 MouseInWorld(const InputManager& input) const;
+  // Turns the selected mount towards the mouse inside its arc and places the markers; returns the
+  // direction a shot leaves in.
+  glm::vec2 Aim(const glm::vec2& mouse);
+  void Fire(const glm::vec2& aim);
+  void ReleaseTrigger();
+  void PlaySound(const std::string& key);
+
+  bool cursorHidden = false;
+};
+
+Component* ReadBoatShoot(Json::Value value);

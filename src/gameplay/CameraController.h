@@ -1,0 +1,25 @@
+#pragma once
+
+#include "objects/Component.h"
+
+#include <json/json.h>
+
+struct Camera;
+
+// Keeps the camera of its object's space on the object.
+class CameraController : public Component
+{
+public:
+  CameraController();
+  ~CameraController() override;
+  CameraController(const CameraController&) = delete;
+  CameraController& operator=(const CameraController&) = delete;
+  void Initialize() override;
+
+  Camera* camera = nullptr;
+
+private:
+  void Follow();
+};
+
+Component* ReadCameraController(Json::Value value);
