@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libjsoncpp-dev libglm-dev libstb-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool libgl1-mesa-dri python3
+  xvfb xauth xdotool libgl1-mesa-dri python3 python3-pil
   fonts-dejavu-core
 )
 

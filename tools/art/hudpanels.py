@@ -251,7 +251,7 @@ def gauge(centre, size, pip_size, icon_sdf):
     l, r = GAUGE_INNER_X
     inner = pic.box((l + r) / 2, pic.cy, r - l, inner_h, 6)
     frame = np.abs(inner - 1.6) - 1.6
-    pic.cv.paint(A.coverage(inner) * 0.5, (0.0, 0.01, 0.03))
+    # No dark well inside: the game draws the frame over the pips, and a well would dim the lit ones.
     for q in (6, 12, 18):
         x = (GAUGE_PIP_X[q - 1] + GAUGE_PIP_X[q]) / 2
         tx, _ = pic.px(x, pic.cy)

@@ -1,7 +1,7 @@
 """Writes the sample level Resources/levels/Level1.lvl in the tile-map editor's JSON map format.
 
 A small sea: a sand coast along the west with a dock, rocky outcrops and islets around open water,
-a decorative layer (docks, weed, foam, palms) and an "Archetypes" layer with buoys, crates, a flag and the music object.
+a decorative layer (docks, weed, foam, palms) and an "Archetypes" layer with buoys, crates, a flag, the music object and the player's boat.
 Tile numbers follow the tileset table in tools/art/README.md.
 
 Run from anywhere:  python3 tools/levels/make_level1.py
@@ -110,7 +110,9 @@ def archetype_objects():
     placements = [("buoy", 2, 8), ("buoy", 5, 10), ("buoy", 1, 11), ("buoy", 9, 17),
                   ("crate", 7, 3), ("crate", 7, 4), ("crate", 8, 11), ("flag", 4, 6),
                   # The level's music: ambience, the song and its intensity (no picture).
-                  ("music", 0, 0)]
+                  ("music", 0, 0),
+                  # The player's boat, bow east, in open water south of the central islets.
+                  ("Player", 11, 9)]
     objects = []
     for number, (archetype, row, column) in enumerate(placements, start=1):
         x, y = tile_centre_pixels(row, column)

@@ -1,0 +1,180 @@
+#include "scenarios/ScenarioFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "gameplay/BoatShoot.h"
+#include "graphics/Line.h"
+#include "graphics/Sprite.h"
+#include "graphics/TextureCache.h"
+#include "graphics/TextureSprite.h"
+#include "physics/Physics.h"
+#include "status/CharacterHealth.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float Pi = 3.14159265f;
+const char* const LitHealthPip = "Resources/Visual/HUD/medpip.png";
+const char* const LitShieldPip = "Resources/Visual/HUD/smallpip.png";
+
+template <typename Pips>
+int LitPips(const Pips& pips, const char* litPicture)
+{
+  int lit = 0;
+  for (Object* pip : pips)
+    lit += static_cast<TextureSprite*>(pip->GetSprite())->texture == GetTexture(litPicture) ? 1 : 0;
+  return lit;
+}
+
+glm::vec2 Planar(const glm::vec3& v)
+{
+  return {v.x, v.y};
+}
+}
+
+class BoatScenario : public ScenarioFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    OpenLevel("scenario/boat_range.json");
+    boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+  }
+
+  Object* boat = nullptr;
+};
+
+TEST_F(BoatScenario, HoldingWDrivesAlongTheHeadingAndTheCameraFollows)
+{
+  const glm::vec2 start = Planar(boat->transform.position);
+  Key(SDL_SCANCODE_W, true);
+  Step(60);
+  const glm::vec2 moved = Planar(boat->transform.position) - start;
+  EXPECT_GT(moved.x, 1.0f) << "the bow faces +x";
+  EXPECT_NEAR(moved.y, 0.0f, 0.05f);
+  EXPECT_FLOAT_EQ(LevelSpace()->camera.position.x, boat->transform.position.x);
+  EXPECT_FLOAT_EQ(LevelSpace()->camera.position.y, boat->transform.position.y);
+}
+
+TEST_F(BoatScenario, HoldingDTurnsClockwiseAndATurnsBack)
+{
+  Key(SDL_SCANCODE_W, true);
+  Key(SDL_SCANCODE_D, true);
+  Step(30);
+  EXPECT_LT(boat->transform.rotation, -0.05f);
+  Key(SDL_SCANCODE_D, false);
+  const float afterRight = boat->transform.rotation;
+  Key(SDL_SCANCODE_A, true);
+  Step(60);
+  EXPECT_GT(boat->transform.rotation, afterRight);
+}
+
+TEST_F(BoatScenario, KeypadOneSelectsTheRearPortMount)
+{
+  auto* guns = boat->GetComponent<BoatShoot>();
+  ASSERT_NE(guns, nullptr);
+  Tap(SDL_SCANCODE_KP_1);
+  EXPECT_EQ(guns->selectedMount, 1);
+  // The arc lines that the gunner sees now start at that mount's swivel.
+  const glm::vec3 swivel = guns->swivels[1]->transform.WorldPosition();
+  const Line* edge = guns->arcLines[0]->GetComponent<Line>();
+  EXPECT_NEAR(edge->start.x, swivel.x, 1e-4f);
+  EXPECT_NEAR(edge->start.y, swivel.y, 1e-4f);
+}
+
+// The guns fire broadside: mount 0 covers port (+y), mount 2 (keypad 6) starboard.
+struct Target
+{
+  const char* name;
+  SDL_Scancode mountKey;
+  glm::vec2 aim;
+};
+
+void PrintTo(const Target& target, std::ostream* out)
+{
+  *out << target.name;
+}
+
+class BoatFiring : public BoatScenario, public testing::WithParamInterface<Target>
+{
+};
+
+TEST_P(BoatFiring, BulletsFlyTowardTheMouseAndLeaveAnImpactWhereTheyHit)
+{
+  const Target target = GetParam();
+  Tap(target.mountKey);
+  MouseAtWorld(target.aim);
+  MouseButton(true);
+  Step(1);
+
+  Object* bullet = Find("Bullet");
+  ASSERT_NE(bullet, nullptr) << "the first shot leaves on the first frame the trigger is held";
+  const glm::vec2 velocity = bullet->GetComponent<Physics>()->velocity;
+  const glm::vec2 toAim = target.aim - Planar(bullet->transform.position);
+  const float angle = std::acos(glm::dot(glm::normalize(velocity), glm::normalize(toAim)));
+  EXPECT_LT(angle, 5.0f * Pi / 180.0f) << "velocity (" << velocity.x << ", " << velocity.y << ")";
+  EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/SFX/MachineGun"));
+
+  bool impact = false;
+  for (int frame = 0; frame < 90 && !impact; ++frame)
+  {
+    Step(1);
+    if (Object* made = Find("impact"))
+      impact = glm::length(Planar(made->transform.position) - target.aim) < 2.0f;
+  }
+  MouseButton(false);
+  EXPECT_TRUE(impact) << "no impact near (" << target.aim.x << ", " << target.aim.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(CrateAndRock, BoatFiring,
+                         testing::Values(Target{"CrateToPort", SDL_SCANCODE_KP_4, {10.0f, -3.0f}},
+                                         Target{"RockToStarboard", SDL_SCANCODE_KP_6, {10.0f, -20.0f}}),
+                         [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+
+TEST_F(BoatScenario, BackingIntoAnEnemyCostsOneHitAndTheHealthGaugeShowsIt)
+{
+  auto* health = boat->GetComponent<CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  ASSERT_FLOAT_EQ(health->health, 42.0f);
+  Key(SDL_SCANCODE_S, true);
+  for (int frame = 0; frame < 300 && health->health == 42.0f; ++frame)
+    Step(1);
+  Key(SDL_SCANCODE_S, false);
+  Step(1);
+  EXPECT_FLOAT_EQ(health->health, 36.0f);
+  // 24 × 36 / 42 = 20.6: twenty lit pips.
+  EXPECT_EQ(LitPips(health->healthPips, LitHealthPip), 20);
+}
+
+TEST_F(BoatScenario, EnergyIntoTheShieldRaisesItsCeilingAndThePipsFollow)
+{
+  auto* health = boat->GetComponent<CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  Tap(SDL_SCANCODE_3);
+  Tap(SDL_SCANCODE_P);
+  EXPECT_EQ(EnergyDistribution::energyLevels[EnergyDistribution::Shield], 1);
+  EXPECT_EQ(EnergyDistribution::freeEnergy, 7);
+  Step(60);
+  EXPECT_FLOAT_EQ(health->maxShield, 6.0f);
+  EXPECT_FLOAT_EQ(health->shield, 6.0f);
+  EXPECT_EQ(LitPips(health->shieldPips, LitShieldPip), 6);
+}
+
+TEST_F(BoatScenario, AMinuteOfFiringLeavesAsManySpritesAsTenSeconds)
+{
+  // Bullets, muzzle flashes and impacts come and go five times a second; each must take its sprite with it.
+  constexpr float TenthOfASecond = 0.1f;
+  MouseAtWorld({10.0f, -3.0f});
+  MouseButton(true);
+  Step(100, TenthOfASecond);
+  const int afterTenSeconds = Sprite::LiveCount();
+  Step(500, TenthOfASecond);
+  const int afterAMinute = Sprite::LiveCount();
+  MouseButton(false);
+  EXPECT_GT(Count("impact") + Count("Bullet"), 0) << "the gun was firing at the crate";
+  EXPECT_LE(afterAMinute, afterTenSeconds + 4);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/EngineGlobals.h"
+#include "core/Game.h"
+#include "gameplay/GameFlags.h"
+#include "objects/Archetypes.h"
+#include "objects/Object.h"
+#include "spaces/Space.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/State.h"
+#include "spaces/StateFactory.h"
+#include "status/EnergyDistribution.h"
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+#include <string>
+
+// The whole game started as a player starts it, then steered by SDL events pushed into SDL's own queue:
+// the real InputManager drains them and the real frame loop runs at a fixed step.
+class ScenarioFixture : public testing::Test
+{
+protected:
+  static constexpr float FrameTime = 1.0f / 60.0f;
+  static constexpr float CameraHeight = 30.0f;
+
+  void SetUp() override
+  {
+    if (EngineGlobals::contextExists)
+      GTEST_SKIP() << "another test in this process holds the one context";
+    EnergyDistribution::energyLevels = {1, 1, 0, 0};
+    EnergyDistribution::freeEnergy = 8;
+    EnergyDistribution::selectedSystem = 0;
+    game.StartUp();
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+    GameFlags::dialoguePending = false;
+    LoadArchetypes(std::string(HULLRUN_FIXTURES) + "/archetypes/scenario/");
+  }
+
+  void TearDown() override
+  {
+    if (EngineGlobals::contextExists)
+      game.Shutdown();
+  }
+
+  // Opens a level of the fixtures as the only space and runs its first frame.
+  void OpenLevel(const std::string& fixture)
+  {
+    level = SpaceManager::PushBack(std::string(HULLRUN_FIXTURES) + "/levels/" + fixture, CameraHeight);
+    Step(1);
+  }
+
+  void Step(int frames, float dt = FrameTime)
+  {
+    for (int i = 0; i < frames; ++i)
+      game.RunFrame(dt);
+  }
+
+  static void Key(SDL_Scancode scancode, bool down)
+  {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+
+  // Presses and releases a key across two frames, as a tap of the key does.
+  void Tap(SDL_Scancode scancode)
+  {
+    Key(scancode, true);
+    Step(1);
+    Key(scancode, false);
+    Step(1);
+  }
+
+  static void MouseButton(bool down)
+  {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
+
+  // Moves the mouse to the window point that shows this world point through the level's camera now.
+  void MouseAtWorld(glm::vec2 world)
+  {
+    Space* space = LevelSpace();
+    ASSERT_NE(space, nullptr);
+    space->camera.Update();
+    const glm::vec4 clip = space->camera.matrix * glm::vec4(world, 0.0f, 1.0f);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(EngineGlobals::window, &width, &height);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>((clip.x / (2.0f * EngineGlobals::aspectRatio) + 0.5f) * width);
+    event.motion.y = static_cast<Sint32>((0.5f - clip.y / 2.0f) * height);
+    SDL_PushEvent(&event);
+  }
+
+  Space* LevelSpace() const { return SpaceManager::Find(level); }
+
+  Object* Find(const std::string& name) const
+  {
+    Space* space = LevelSpace();
+    return space ? space->state->objects.Find(name) : nullptr;
+  }
+
+  int Count(const std::string& name) const
+  {
+    Space* space = LevelSpace();
+    int count = 0;
+    if (space)
+      for (Object* object : space->state->objects.Objects())
+        count += object->alive && object->name == name ? 1 : 0;
+    return count;
+  }
+
+  Game game;
+  SpaceID level = NoSpace;
+};
