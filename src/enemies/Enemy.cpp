@@ -1,0 +1,100 @@
+#include "enemies/Enemy.h"
+
+#include "enemies/DamageEvent.h"
+#include "enemies/EngagedEnemies.h"
+#include "enemies/Explosion.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/Object.h"
+#include "objects/ObjectManager.h"
+#include "physics/Collider.h"
+#include "physics/Physics.h"
+
+#include <glm/geometric.hpp>
+
+namespace
+{
+const char* const PlayerName = "Player";
+// Units/s² toward the player: with the water's drag of about 1/s the enemy tops out near 5 units/s, a
+// little slower than the boat on one unit of speed.
+constexpr float ChasePull = 5.0f;
+constexpr float KnockBack = 700.0f;
+
+Object* FindPlayer(const Object& owner)
+{
+  return owner.manager ? owner.manager->Find(PlayerName) : nullptr;
+}
+
+glm::vec2 Planar(const glm::vec3& position)
+{
+  return glm::vec2(position.x, position.y);
+}
+}
+
+Enemy::Enemy() : Component("Enemy") {}
+
+Enemy::~Enemy()
+{
+  if (engaged)
+    --EngagedEnemies::count;
+}
+
+void Enemy::Initialize()
+{
+  owner->AddListener(EnemyDamagedEvent, [this](Event* event) { TakeHit(*static_cast<DamageEvent*>(event)); });
+  owner->AddListener(EnemyDeadEvent, [this](Event*) { Explode(*owner); });
+  target = FindPlayer(*owner);
+}
+
+void Enemy::Update()
+{
+  if (!target)
+  {
+    target = FindPlayer(*owner);
+    return;
+  }
+  if (engaged)
+  {
+    Chase();
+    return;
+  }
+  const glm::vec2 apart = Planar(owner->transform.position) - Planar(target->transform.position);
+  if (noticeRange * noticeRange >= glm::dot(apart, apart))
+    Engage();
+}
+
+void Enemy::Engage()
+{
+  engaged = true;
+  ++EngagedEnemies::count;
+}
+
+void Enemy::Chase()
+{
+  Physics* physics = owner->GetComponent<Physics>();
+  const glm::vec2 toPlayer = Planar(target->transform.position) - Planar(owner->transform.position);
+  const float distance = glm::length(toPlayer);
+  // Sitting exactly on the player there is no direction to pull in.
+  if (!physics || distance == 0.0f)
+    return;
+  physics->force += ChasePull * physics->mass * toPlayer / distance;
+}
+
+void Enemy::TakeHit(const DamageEvent& damage)
+{
+  if (!engaged)
+    Engage();
+  // Fire burns without shoving; anything else, even a dealer with no collider of its own, knocks it back.
+  const Object* dealer = damage.contact.other;
+  const Collider* dealerCollider = dealer ? dealer->GetComponent<Collider>() : nullptr;
+  if (dealerCollider && dealerCollider->collisionGroup == "Flame")
+    return;
+  if (Physics* physics = owner->GetComponent<Physics>())
+    physics->force += KnockBack * physics->mass * damage.contact.normal;
+}
+
+Component* ReadEnemy(Json::Value)
+{
+  return new Enemy;
+}
+
+REGISTER_COMPONENT_READER("Enemy", ReadEnemy);

@@ -1,0 +1,110 @@
+#include "scenarios/ScenarioFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "graphics/TextureSprite.h"
+#include "status/CharacterHealth.h"
+#include "support/CaptureStdout.h"
+
+#include <array>
+
+namespace
+{
+std::size_t Occurrences(const std::string& text, const std::string& piece)
+{
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+    ++count;
+  return count;
+}
+
+glm::vec2 Planar(const glm::vec3& v)
+{
+  return {v.x, v.y};
+}
+}
+
+class EnemyScenario : public ScenarioFixture
+{
+protected:
+  void Open(const std::string& fixture)
+  {
+    OpenLevel(fixture);
+    boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+    health = boat->GetComponent<CharacterHealth>();
+    ASSERT_NE(health, nullptr);
+  }
+
+  // The picture each health pip shows now.
+  std::array<Texture*, CharacterHealth::PipCount> HealthPictures() const
+  {
+    std::array<Texture*, CharacterHealth::PipCount> pictures{};
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      pictures[i] = static_cast<TextureSprite*>(health->healthPips[i]->GetSprite())->texture;
+    return pictures;
+  }
+
+  Object* boat = nullptr;
+  CharacterHealth* health = nullptr;
+};
+
+TEST_F(EnemyScenario, ATurretInRangeShootsTheBoatAndTheHealthGaugeDrops)
+{
+  Open("scenario/turret_range.json");
+  ASSERT_EQ(Count("turretBase"), 1) << "the turret stands on a base of its own";
+  const auto whole = HealthPictures();
+  bool fired = false;
+  for (int frame = 0; frame < 300 && health->health == 42.0f; ++frame)
+  {
+    Step(1);
+    fired = fired || Count("turretBullet") > 0;
+  }
+  Step(1);
+  EXPECT_TRUE(fired);
+  EXPECT_FLOAT_EQ(health->health, 36.0f);
+  const auto hit = HealthPictures();
+  int changed = 0;
+  for (std::size_t i = 0; i < hit.size(); ++i)
+    changed += hit[i] != whole[i] ? 1 : 0;
+  // 24 lit pips at 42 points, 24 × 36 / 42 = 20.6 at 36: four go dark.
+  EXPECT_EQ(changed, 4);
+}
+
+TEST_F(EnemyScenario, TheBoatsGunsSinkAnEnemyBoatWithOneExplosion)
+{
+  Open("scenario/enemy_boat_range.json");
+  Object* enemy = Find("scoutBoat");
+  ASSERT_NE(enemy, nullptr);
+  Tap(SDL_SCANCODE_KP_4);
+  CaptureStdout output;
+  MouseButton(true);
+  bool sunk = false;
+  for (int frame = 0; frame < 300 && !sunk; ++frame)
+  {
+    MouseAtWorld(Planar(enemy->transform.position));
+    Step(1);
+    sunk = Find("scoutBoat") == nullptr;
+  }
+  MouseButton(false);
+  ASSERT_TRUE(sunk);
+  EXPECT_EQ(Count("explosion"), 1);
+  EXPECT_EQ(Occurrences(output.Text(), "Making object from archetype: explosion\n"), 1u);
+  EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/SFX/enemyexplosion"));
+}
+
+TEST_F(EnemyScenario, TheBoatsGunsDestroyATurretStandingStill)
+{
+  Open("scenario/turret_range.json");
+  ASSERT_NE(Find("turret"), nullptr);
+  MouseAtWorld({10.0f, -4.0f});
+  MouseButton(true);
+  bool destroyed = false;
+  for (int frame = 0; frame < 360 && !destroyed; ++frame)
+  {
+    Step(1);
+    destroyed = Find("turret") == nullptr;
+  }
+  MouseButton(false);
+  EXPECT_TRUE(destroyed) << "ten hits of the machine gun should bring down a turret of health 10";
+  EXPECT_EQ(Count("turretBase"), 0);
+}
