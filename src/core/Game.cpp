@@ -20,8 +20,8 @@
 
 namespace
 {
-const char* const FirstLevel = "Resources/levels/Level1.lvl";
 constexpr float DefaultCameraHeight = 30.0f;
+const char* const TestLevelArgument = "--test-level";
 
 void ReadClock()
 {
@@ -30,8 +30,7 @@ void ReadClock()
   EngineGlobals::previousTicks = EngineGlobals::ticks;
 }
 
-template <typename Part>
-void Guarded(Part&& part)
+template <typename Part> void Guarded(Part&& part)
 {
   try
   {
@@ -42,6 +41,17 @@ void Guarded(Part&& part)
     std::cout << error;
   }
 }
+}
+
+void Game::ReadArguments(const std::vector<std::string>& arguments)
+{
+  for (const std::string& argument : arguments)
+  {
+    if (argument == TestLevelArgument)
+      firstState = LevelCheatState;
+    else
+      std::cout << "Unknown argument: " << argument << std::endl;
+  }
 }
 
 void Game::StartUp()
@@ -58,7 +68,7 @@ void Game::StartUp()
   if (!EngineGlobals::audioSystem)
     EngineGlobals::audioSystem = new AudioSystem;
   EngineGlobals::audioSystem->LoadAudioConfig();
-  SpaceManager::PushBack(FirstLevel, DefaultCameraHeight);
+  SpaceManager::PushBack(firstState, DefaultCameraHeight);
 }
 
 bool Game::RunFrame()

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "spaces/StateType.h"
+
+#include <string>
+#include <vector>
+
 // The program's life: start every service in order, run frames until asked to stop, shut down in order.
 class Game
 {
 public:
+  // The command line after the program's name: "--test-level" opens the test level instead of the
+  // first level; any other argument is named on one line and otherwise ignored.
+  void ReadArguments(const std::vector<std::string>& arguments);
+  // Ends by pushing the first state.
   void StartUp();
   // The drawing services in their start-up order (blending, quads, programs, frame buffer), once a
   // context exists; StopGraphics releases them in the reverse order.
@@ -18,6 +27,9 @@ public:
   void Shutdown();
   // StartUp, frames while neither the quit flag nor a space says stop, Shutdown.
   int Run();
+
+  // The state start-up opens: the first level unless the command line asks for another.
+  StateType firstState = LevelState;
 
 private:
   // Input, removals, space updates, audio, render and swap with dt already set.

@@ -307,3 +307,58 @@ TEST_F(GamePadStartUpTest, PadsAreFoundWhetherPluggedInBeforeStartUpOrWhileRunni
     EXPECT_FALSE(input->joysticksReady);
   }
 }
+
+// The command line chooses the first state. Each case starts the game once, in a process of its own: a
+// second start-up in one process can fail to load OpenGL's entry points again.
+struct ArgumentsCase
+{
+  const char* name;
+  std::vector<std::string> arguments;
+  StateType first;
+  std::string printed;
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class GameArgumentsTest : public testing::TestWithParam<ArgumentsCase>
+{
+protected:
+  void SetUp() override
+  {
+    if (EngineGlobals::contextExists)
+      GTEST_SKIP() << "another test in this process holds the one context";
+  }
+
+  RecordingStates states{{LevelState, LevelCheatState}};
+};
+
+TEST_P(GameArgumentsTest, TheFirstStateFollowsTheArgumentsAndUnknownOnesAreNamed)
+{
+  const ArgumentsCase& c = GetParam();
+  Game game;
+  {
+    CaptureStdout capture;
+    game.ReadArguments(c.arguments);
+    EXPECT_EQ(capture.Text(), c.printed);
+  }
+  {
+    CaptureStdout quiet;
+    game.StartUp();
+  }
+  ASSERT_EQ(SpaceManager::Spaces().size(), 1u);
+  EXPECT_EQ(SpaceManager::Spaces().front()->state->type, c.first);
+  game.Shutdown();
+  StateFactory::ResetExists();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  CommandLines, GameArgumentsTest,
+  testing::Values(ArgumentsCase{"None", {}, LevelState, ""},
+                  ArgumentsCase{"TestLevel", {"--test-level"}, LevelCheatState, ""},
+                  ArgumentsCase{"Unknown", {"--bogus"}, LevelState, "Unknown argument: --bogus\n"},
+                  ArgumentsCase{"UnknownThenTestLevel", {"--bogus", "--test-level"}, LevelCheatState,
+                                "Unknown argument: --bogus\n"}),
+  [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,171 @@
+#include "scenarios/ScenarioFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "gameplay/LevelCheat.h"
+#include "gameplay/LevelSwitcher.h"
+#include "spaces/Level.h"
+#include "spaces/Transition.h"
+
+#include <vector>
+
+namespace
+{
+std::vector<StateType> Stack()
+{
+  std::vector<StateType> types;
+  for (Space* space : SpaceManager::Spaces())
+    types.push_back(space->state->type);
+  return types;
+}
+
+int TransitionCount()
+{
+  int count = 0;
+  for (StateType type : Stack())
+    count += type == TransitionState ? 1 : 0;
+  return count;
+}
+
+const Level* BottomLevel()
+{
+  return SpaceManager::Spaces().empty() ? nullptr : dynamic_cast<const Level*>(SpaceManager::Spaces().front()->state);
+}
+}
+
+class LevelExitScenario : public ScenarioFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    OpenLevel("scenario/exit_run.json");
+    Object* exit = Find("scenarioExit");
+    ASSERT_NE(exit, nullptr);
+    // The gate names its next level inside the fixtures folder, which the tests see from elsewhere.
+    auto* switcher = exit->GetComponent<LevelSwitcher>();
+    switcher->level = std::string(HULLRUN_FIXTURES) + "/" + switcher->level;
+    nextLevel = switcher->level;
+  }
+
+  void TearDown() override
+  {
+    Key(SDL_SCANCODE_W, false);
+    ScenarioFixture::TearDown();
+  }
+
+  std::string nextLevel;
+};
+
+TEST_F(LevelExitScenario, DrivingThroughTheGateFadesIntoTheNextLevel)
+{
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  Key(SDL_SCANCODE_W, true);
+  int frames = 0;
+  while (TransitionCount() == 0 && frames < 600)
+  {
+    Step(1);
+    ++frames;
+  }
+  ASSERT_EQ(TransitionCount(), 1) << "the boat never reached the gate";
+  EXPECT_EQ(Stack().back(), TransitionState);
+  EXPECT_EQ(BottomLevel()->levelPath, std::string(HULLRUN_FIXTURES) + "/levels/scenario/exit_run.json");
+
+  // The boat drives on through the gate while the screen fades: still one transition.
+  for (int frame = 0; frame < 30; ++frame)
+  {
+    Step(1);
+    ASSERT_EQ(TransitionCount(), 1);
+  }
+  Key(SDL_SCANCODE_W, false);
+
+  // Fade out (1 s), hold (3.5 s), fade in (1 s), in quarter-second frames.
+  for (int frame = 0; frame < 40 && TransitionCount() > 0; ++frame)
+    Step(1, 0.25f);
+  Step(1);
+  ASSERT_EQ(Stack(), std::vector<StateType>{LevelState});
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, nextLevel);
+  EXPECT_NE(SpaceManager::Spaces().front()->state->objects.Find("crate"), nullptr);
+}
+
+class TestLevelScenario : public ScenarioFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    // As at the start of a run: the test level must not open the first level's dialogue, and the song
+    // that start-up began is silent.
+    GameFlags::dialoguePending = true;
+    AudioSystem* audio = EngineGlobals::audioSystem;
+    audio->StopEvent(audio->GetLevelMusic("LevelOne"), true);
+    level = SpaceManager::PushBack(LevelCheatState, CameraHeight);
+    Step(1);
+    boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+  }
+
+  void TearDown() override
+  {
+    for (SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_I, SDL_SCANCODE_L})
+      Key(key, false);
+    ScenarioFixture::TearDown();
+  }
+
+  Object* boat = nullptr;
+};
+
+TEST_F(TestLevelScenario, TheTestLevelHoldsItsSceneryTheBoatAndTheHud)
+{
+  for (const char* name : {"water", "Building B Object", "Physics Object", "line", "move_here"})
+    EXPECT_EQ(Count(name), 1) << name;
+  const auto* cheat = static_cast<const LevelCheat*>(LevelSpace()->state);
+  EXPECT_EQ(cheat->playerTransform, &boat->transform);
+  ASSERT_NE(SpaceManager::Find(cheat->hudSpace), nullptr);
+  EXPECT_EQ(SpaceManager::Find(cheat->hudSpace)->state->type, HUDoverlayState);
+  EXPECT_EQ(Stack(), (std::vector<StateType>{LevelCheatState, HUDoverlayState})) << "no opening dialogue here";
+  EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying(EngineGlobals::audioSystem->GetLevelMusic("LevelOne")));
+}
+
+TEST_F(TestLevelScenario, ReachingTheFinishLineOpensTheFirstLevel)
+{
+  // Clear of the warehouse, a short run from the line.
+  boat->transform.SetPosition(glm::vec3(22.5f, -6.0f, 0.0f));
+  Key(SDL_SCANCODE_W, true);
+  int frames = 0;
+  while (Stack().front() == LevelCheatState && frames < 600)
+  {
+    Step(1);
+    ++frames;
+  }
+  ASSERT_EQ(Stack().front(), LevelState) << "the boat stopped at x = " << boat->transform.position.x;
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, Level::FirstLevelPath);
+  EXPECT_FALSE(StateFactory::StateExists(LevelCheatState));
+}
+
+TEST_F(TestLevelScenario, KeysLeaveForTheCreditsOrTheLoseScreenOrPause)
+{
+  struct Case
+  {
+    SDL_Scancode key;
+    std::vector<StateType> stack;
+  };
+  for (const Case& c : {Case{SDL_SCANCODE_ESCAPE, {LevelCheatState, HUDoverlayState, MenuPauseState}},
+                        Case{SDL_SCANCODE_I, {EndCreditsScreenState}}, Case{SDL_SCANCODE_L, {LoseScreenState}}})
+  {
+    SCOPED_TRACE(SDL_GetScancodeName(c.key));
+    Tap(c.key);
+    EXPECT_EQ(Stack(), c.stack);
+    EXPECT_EQ(SpaceManager::Spaces().front()->paused, c.key == SDL_SCANCODE_ESCAPE);
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+    level = SpaceManager::PushBack(LevelCheatState, CameraHeight);
+    Step(1);
+  }
+}
