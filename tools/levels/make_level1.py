@@ -1,7 +1,9 @@
 """Writes the sample level Resources/levels/Level1.lvl in the tile-map editor's JSON map format.
 
 A small sea: a sand coast along the west with a dock, rocky outcrops and islets around open water,
-a decorative layer (docks, weed, foam, palms) and an "Archetypes" layer with buoys, crates, a flag, the music object and the player's boat.
+a decorative layer (docks, weed, foam, palms) and an "Archetypes" layer with buoys, crates, a flag, the
+music object, the player's boat and its opponents: mines, turrets, an enemy boat, breakable walls, health
+kits and the exit.
 Tile numbers follow the tileset table in tools/art/README.md.
 
 Run from anywhere:  python3 tools/levels/make_level1.py
@@ -112,7 +114,17 @@ def archetype_objects():
                   # The level's music: ambience, the song and its intensity (no picture).
                   ("music", 0, 0),
                   # The player's boat, bow east, in open water south of the central islets.
-                  ("Player", 11, 9)]
+                  ("Player", 11, 9),
+                  # The fight: mines strewn across the open water, a turret over each eastern passage, an enemy
+                  # boat waiting by the north-east rocks, and wooden walls closing the short cut east of the
+                  # rocks, so the way to the exit goes past the guns or through the walls.
+                  ("mine", 10, 14), ("mine", 6, 15), ("mine", 13, 19),
+                  ("turret", 2, 21), ("turret", 10, 21),
+                  ("enemyBoat", 3, 24),
+                  ("woodWall", 8, 25), ("woodWall", 8, 26), ("woodWall", 8, 27),
+                  ("healthKit", 14, 10), ("healthKit", 5, 25),
+                  # The only level so far, so its exit is the last one: it leads to the credits.
+                  ("finalExit", 4, 26)]
     objects = []
     for number, (archetype, row, column) in enumerate(placements, start=1):
         x, y = tile_centre_pixels(row, column)

@@ -71,22 +71,39 @@ def boat_firing(output_dir):
 
 
 def gunner_inventory(output_dir):
-    """The flamethrower chosen in the gunner's inventory and put on the rear port mount, then fired."""
+    """The flamethrower chosen in the gunner's inventory, put on the rear port mount and fired under way."""
     tap("Right")
     tap("Return")
     tap("Return")
     tap("KP_1")
+    xdotool("keydown", "w")
+    time.sleep(1.0)
     xdotool("mousemove", "560", "170")
     time.sleep(0.2)
     xdotool("mousedown", "1")
     time.sleep(0.5)
     grab(output_dir, "flamethrower.png")
     xdotool("mouseup", "1")
+    xdotool("keyup", "w")
 
 
-def main():
-    build_dir, output_dir = sys.argv[1], sys.argv[2]
-    os.makedirs(output_dir, exist_ok=True)
+def fight(output_dir):
+    """East along the southern channel past the first turret, which charges red and hits the boat while the port
+    gun fires up across the boat's path."""
+    hold("w", 3.9)
+    # The boat coasts on past the turret, which stands two units to port: the gun fires up across its path.
+    xdotool("mousemove", "646", "310")
+    xdotool("mousedown", "1")
+    time.sleep(3.0)
+    grab(output_dir, "fight.png")
+    xdotool("mouseup", "1")
+
+
+SCENES = [fight, boat_firing, gunner_inventory]
+
+
+def play(build_dir, output_dir, scene):
+    """One scene in a game of its own, from the start of Level1."""
     environment = dict(os.environ, SDL_AUDIODRIVER="dummy")
     game = subprocess.Popen([os.path.join(build_dir, "hullrun")], env=environment, stdout=subprocess.DEVNULL)
     try:
@@ -95,11 +112,17 @@ def main():
         xdotool("windowmove", window, "0", "0")
         xdotool("windowfocus", window)
         time.sleep(3.0)  # the level, its music and the HUD load
-        boat_firing(output_dir)
-        gunner_inventory(output_dir)
+        scene(output_dir)
     finally:
         game.terminate()
         game.wait(timeout=10)
+
+
+def main():
+    build_dir, output_dir = sys.argv[1], sys.argv[2]
+    os.makedirs(output_dir, exist_ok=True)
+    for scene in SCENES:
+        play(build_dir, output_dir, scene)
 
 
 if __name__ == "__main__":
