@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Occurrences.h"
 #include "gameplay/GameplayFixture.h"
 
 #include "enemies/DamageEvent.h"
@@ -58,14 +59,6 @@ protected:
   {
     CaptureStdout quiet;
     return MakeObject(Objects(), x, y, z, name);
-  }
-
-  static std::size_t Occurrences(const std::string& text, const std::string& piece)
-  {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
-      ++count;
-    return count;
   }
 
   void QuietFrame(float dt)

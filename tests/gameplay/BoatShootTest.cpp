@@ -1,3 +1,4 @@
+#include "support/Occurrences.h"
 #include "gameplay/GameplayFixture.h"
 
 #include "audio/SoundEmitter.h"
@@ -72,14 +73,6 @@ protected:
     Frame(dt);
   }
 };
-
-std::size_t Count(const std::string& text, const std::string& part)
-{
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
 
 void ExpectNear(const glm::vec2& actual, const glm::vec2& expected, float tolerance, const std::string& label)
 {
@@ -356,7 +349,7 @@ TEST_F(GunnerTest, AProjectileThatCanNotBeMadeLeavesTheCooldownSpentSoEveryFrame
   CaptureStdout output;
   for (int frame = 0; frame < 3; ++frame)
     Frame(0.01f);
-  EXPECT_EQ(Count(output.Text(), "Error - archetype: noSuchShotnot found\n"), 3u);
+  EXPECT_EQ(Occurrences(output.Text(), "Error - archetype: noSuchShotnot found\n"), 3u);
   EXPECT_EQ(Named("muzzleFlash").size(), 3u);
   EXPECT_TRUE(Shots().empty());
   EXPECT_NEAR(Gunner(boat).cooldown, -0.03f, 1e-6f);
@@ -456,8 +449,8 @@ TEST_F(GunnerTest, ReleasingTheTriggerStopsTheFlameSoundAndTheNextPullStartsItOn
   LeftButton(true);
   for (int frame = 0; frame < 5; ++frame)
     Frame(0.1f);
-  EXPECT_EQ(Count(output.Text(), "Making object from archetype: flame\n"), 3u);
-  EXPECT_EQ(Count(output.Text(), started), 1u);
+  EXPECT_EQ(Occurrences(output.Text(), "Making object from archetype: flame\n"), 3u);
+  EXPECT_EQ(Occurrences(output.Text(), started), 1u);
   EXPECT_TRUE(GameFlags::flameSoundPlaying);
   LeftButton(false);
   Frame(0.1f);
@@ -466,7 +459,7 @@ TEST_F(GunnerTest, ReleasingTheTriggerStopsTheFlameSoundAndTheNextPullStartsItOn
   LeftButton(true);
   for (int frame = 0; frame < 3; ++frame)
     Frame(0.1f);
-  EXPECT_EQ(Count(output.Text(), started), 2u);
+  EXPECT_EQ(Occurrences(output.Text(), started), 2u);
 }
 
 TEST_F(GunnerTest, TheFlamesLoopPlaysWhileTheTriggerIsHeld)

@@ -1,3 +1,4 @@
+#include "support/Occurrences.h"
 #include "gameplay/GameplayFixture.h"
 
 #include "gameplay/CharacterController.h"
@@ -43,14 +44,6 @@ protected:
       Key(key, false);
   }
 };
-
-std::size_t Count(const std::string& text, const std::string& part)
-{
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
 }
 
 TEST_F(DriveTest, RudderTurnsAgainstTheKeyAtTheTurningEnergysRateAndStopsAtItsLimit)
@@ -368,11 +361,11 @@ TEST_F(DriveTest, TheEngineStartsOnceOnTheFirstFrameWithoutContact)
   CaptureStdout output;
   Frame(0.1f);
   EXPECT_FALSE(Controller(boat).engineStarted);
-  EXPECT_EQ(Count(output.Text(), "unknown event \"event:/SFX/enginesound\""), 0u);
+  EXPECT_EQ(Occurrences(output.Text(), "unknown event \"event:/SFX/enginesound\""), 0u);
   for (int frame = 0; frame < 4; ++frame)
     Frame(0.1f);
   EXPECT_TRUE(Controller(boat).engineStarted);
-  EXPECT_EQ(Count(output.Text(), "unknown event \"event:/SFX/enginesound\""), 1u);
+  EXPECT_EQ(Occurrences(output.Text(), "unknown event \"event:/SFX/enginesound\""), 1u);
 }
 
 TEST_F(DriveTest, EngineSpeedIsFullWhileAThrottleKeyIsHeldAndTheEngineStopsWithTheBoat)

@@ -1,3 +1,4 @@
+#include "support/Occurrences.h"
 #include "scenarios/ScenarioFixture.h"
 
 #include "audio/AudioSystem.h"
@@ -9,14 +10,6 @@
 
 namespace
 {
-std::size_t Occurrences(const std::string& text, const std::string& piece)
-{
-  std::size_t count = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
-    ++count;
-  return count;
-}
-
 glm::vec2 Planar(const glm::vec3& v)
 {
   return {v.x, v.y};

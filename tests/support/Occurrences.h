@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// How many times a piece (a log line, a message) stands in a text, counting non-overlapping places.
+inline std::size_t Occurrences(const std::string& text, const std::string& piece)
+{
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+    ++count;
+  return count;
+}
