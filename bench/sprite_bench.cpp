@@ -14,7 +14,6 @@
 #include "spaces/Space.h"
 #include "spaces/State.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <GL/glew.h>

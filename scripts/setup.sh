@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game, the tests and the content tools need.
+# Installs the Debian packages that building, testing and playing the game and running its content tools
+# (tools/, scripts/screenshots.sh) need. Run as root, or as a user who may use sudo.
 # Safe to run again: it installs only what is missing and stays quiet otherwise.
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config                                   # the build
   libsdl2-dev libsdl2-mixer-dev libglew-dev libjsoncpp-dev libglm-dev libstb-dev zlib1g-dev
-  libgtest-dev libgmock-dev
-  xvfb xauth xdotool libgl1-mesa-dri python3 python3-pil
-  fonts-dejavu-core
+  libgtest-dev                                                       # the tests
+  xvfb xauth libgl1-mesa-dri                                         # a virtual display with OpenGL
+  xdotool                                                            # the end-to-end test, screenshots
+  python3 python3-pil fonts-dejavu-core                              # tools/, screenshots, scripts/play.sh
 )
 
 missing=()
@@ -17,8 +19,15 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root (apt-get install ${missing[*]}), or install sudo, then run this again." >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test under a virtual display with silent audio.
+# Installs what is missing, builds, and runs the tests under a virtual display with silent audio.
+#   scripts/test.sh [--sanitize] [ctest arguments]      e.g. scripts/test.sh -R graphics
+# Each folder of tests/ runs in one process and the few tests that need a fresh process run alone, one
+# process at a time: a line for each, then everything a failing test printed. Per-test results are kept
+# in <build>/test-results/*.xml. --sanitize builds into build-sanitize/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer; tests/support/lsan.supp lists the system libraries' leaks it forgives.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+configure=()
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  build="$root/build-sanitize"
+  configure=(-DHULLRUN_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+  export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
-cd "$root/build"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-# One test at a time: tests that open windows share one display, and a window opened by a parallel
-# test takes the input focus, which pauses the spaces of the others.
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure --timeout 120
+HULLRUN_BUILD_DIR="$build" "$root/scripts/build.sh" "${configure[@]}"
+cd "$build"
+rm -rf test-results
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure "$@"

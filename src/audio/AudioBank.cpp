@@ -4,6 +4,7 @@
 #include "audio/AudioLog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -40,6 +41,14 @@ std::string ReadText(const Json::Value& object, const char* key)
   return value.asString();
 }
 
+// Sound files are named relative to the audio folder and must stay in it: "../../dev/zero" must not reach
+// the decoder. A NUL would cut the name short where the file system reads it.
+bool StaysInAudioFolder(const std::string& file)
+{
+  const std::filesystem::path normal = std::filesystem::path(file).lexically_normal();
+  return file.find('\0') == std::string::npos && normal.is_relative() && *normal.begin() != "..";
+}
+
 ParameterCurve ReadCurve(const Json::Value& json, const std::map<std::string, float>& parameters)
 {
   if (!json.isObject())
@@ -68,6 +77,8 @@ AudioLayer ReadLayer(const Json::Value& json, const std::map<std::string, float>
     throw Malformed{"a layer is not an object"};
   AudioLayer layer;
   layer.file = ReadText(json, "file");
+  if (!StaysInAudioFolder(layer.file))
+    throw Malformed{"the sound file \"" + layer.file + "\" is not inside the audio folder"};
   const Json::Value& loop = Member(json, "loop");
   if (!loop.isNull() && !loop.isBool())
     throw Malformed{"\"loop\" is not true or false"};

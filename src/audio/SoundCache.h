@@ -2,6 +2,7 @@
 
 #include "audio/SoundData.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,10 @@
 class SoundCache
 {
 public:
+  // Far above any sound the game ships (a few minutes of music are a few megabytes).
+  static constexpr std::uintmax_t MaxFileBytes = 32u << 20;
+
+  // Only a plain file of at most MaxFileBytes is decoded.
   std::shared_ptr<const SoundData> Get(const std::string& path);
 
 private:

@@ -3,11 +3,16 @@
 #include <GL/glew.h>
 #include <iostream>
 
-Error::Error(std::string file, std::string function) : file(std::move(file)), function(std::move(function)) {}
+Error::Error(std::string file, std::string function)
+  : file(std::move(file)), function(std::move(function)),
+    text("Runtime error in '" + this->file + "' at function '" + this->function + "'")
+{
+}
 
 void Error::Add(const std::string& line)
 {
   lines.push_back(line);
+  text += "\n" + line;
 }
 
 void AddOpenGLError(Error& error, unsigned code)
@@ -41,9 +46,7 @@ void CheckOpenGL(const char* file, const char* function, const char* step)
 std::ostream& operator<<(std::ostream& stream, const Error& error)
 {
   std::cout << "---- Error Log ----" << std::endl;
-  std::cout << "Runtime error in '" << error.File() << "' at function '" << error.Function() << "'" << std::endl;
-  for (const std::string& line : error.Lines())
-    std::cout << line << std::endl;
+  std::cout << error.what() << std::endl;
   std::cout << "--- End of Log ---" << std::endl;
   return stream;
 }

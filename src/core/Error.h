@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-// The engine's fault report: where it happened and any number of message lines.
-class Error
+// The engine's fault report: where it happened and any number of message lines. It is a std::exception
+// so that whatever catches it without knowing it (a test framework, the runtime's last handler) still
+// shows the report.
+class Error : public std::exception
 {
 public:
   Error(std::string file, std::string function);
@@ -17,10 +19,14 @@ public:
   const std::string& Function() const { return function; }
   const std::vector<std::string>& Lines() const { return lines; }
 
+  // The log's text between its two banner lines: the line naming file and function, then each line.
+  const char* what() const noexcept override { return text.c_str(); }
+
 private:
   std::string file;
   std::string function;
   std::vector<std::string> lines;
+  std::string text;
 };
 
 // Raised when glGetError reports a fault; printed and caught like any Error.

@@ -5,23 +5,48 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "core/ScriptPlayer.h"
 #include "graphics/GraphicPool.h"
 #include "graphics/RenderPool.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/TextureCache.h"
+#include "graphics/WindowPicture.h"
+#include "menus/SavedSettings.h"
 #include "objects/Archetypes.h"
 #include "physics/CollisionTable.h"
+#include "spaces/LevelFile.h"
 #include "spaces/SpaceManager.h"
 
 #include <GL/glew.h>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 namespace
 {
 constexpr float DefaultCameraHeight = 30.0f;
 const char* const TestLevelArgument = "--test-level";
+const char* const ScriptArgument = "--script";
+const char* const LevelExtension = ".lvl";
+
+bool IsLevelPath(const std::string& argument)
+{
+  const std::string extension = LevelExtension;
+  return argument.size() > extension.size() &&
+         argument.compare(argument.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+// The game works from its own folder, so a level named relative to where the designer started it is
+// made absolute first; a path that is not there is left as given, relative to the game's folder.
+std::string ResolveFromStartDirectory(const std::string& path)
+{
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    return path;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
 
 void ReadClock()
 {
@@ -45,13 +70,60 @@ template <typename Part> void Guarded(Part&& part)
 
 void Game::ReadArguments(const std::vector<std::string>& arguments)
 {
+  bool readingScript = false;
   for (const std::string& argument : arguments)
   {
     if (argument == TestLevelArgument)
       firstState = LevelCheatState;
+    else if (readingScript)
+    {
+      readingScript = false;
+      ReadScript(argument);
+    }
+    else if (argument == ScriptArgument)
+      readingScript = true;
+    else if (IsLevelPath(argument))
+      firstLevelPath = ResolveFromStartDirectory(argument);
     else
       std::cout << "Unknown argument: " << argument << std::endl;
   }
+  if (readingScript)
+    ReadScript("");
+}
+
+void Game::ReadScript(const std::string& path)
+{
+  try
+  {
+    script = InputScript::Read(path);
+    playsScript = true;
+  }
+  catch (const Error& error)
+  {
+    std::cout << error;
+    argumentsFailed = true;
+  }
+}
+
+void Game::CaptureNextFrame(const std::string& path)
+{
+  pendingPicture = path;
+}
+
+void Game::PushFirstSpace()
+{
+  if (!firstLevelPath.empty())
+  {
+    std::error_code error;
+    Json::Value level;
+    if (std::filesystem::is_regular_file(firstLevelPath, error) && LevelFile(firstLevelPath).Load(level))
+    {
+      SpaceManager::PushBack(firstLevelPath, DefaultCameraHeight);
+      return;
+    }
+    std::cout << "The level " << firstLevelPath << " could not be loaded; the game starts as usual." << std::endl;
+  }
+  SpaceManager::PushBack(firstState, DefaultCameraHeight);
 }
 
 void Game::StartUp()
@@ -68,7 +140,9 @@ void Game::StartUp()
   if (!EngineGlobals::audioSystem)
     EngineGlobals::audioSystem = new AudioSystem;
   EngineGlobals::audioSystem->LoadAudioConfig();
-  SpaceManager::PushBack(firstState, DefaultCameraHeight);
+  // The player's volumes and window mode from the last run.
+  SavedSettings::Restore();
+  PushFirstSpace();
 }
 
 bool Game::RunFrame()
@@ -98,6 +172,11 @@ bool Game::Step(float dt)
       EngineGlobals::audioSystem->Update();
   });
   Guarded([] { RenderPool::Render(); });
+  if (!pendingPicture.empty())
+  {
+    Guarded([this] { SaveWindowPicture(pendingPicture); });
+    pendingPicture.clear();
+  }
 
   SDL_GL_SwapWindow(EngineGlobals::window);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -133,10 +212,17 @@ void Game::Shutdown()
 
 int Game::Run()
 {
+  if (argumentsFailed)
+    return 1;
   StartUp();
-  bool running = true;
-  while (!EngineGlobals::quit && running)
-    running = RunFrame();
+  if (playsScript)
+    ScriptPlayer(script).Play(*this);
+  else
+  {
+    bool running = true;
+    while (!EngineGlobals::quit && running)
+      running = RunFrame();
+  }
   Shutdown();
   return 0;
 }

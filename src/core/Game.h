@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/InputScript.h"
 #include "spaces/StateType.h"
 
 #include <string>
@@ -9,8 +10,10 @@
 class Game
 {
 public:
-  // The command line after the program's name: "--test-level" opens the test level instead of the
-  // first level; any other argument is named on one line and otherwise ignored.
+  // The command line after the program's name, read before the program moves into its own folder:
+  // "--test-level" opens the test level instead of the splash screen, a path ending in ".lvl" opens that
+  // level straight away, "--script FILE" plays that recorded script (see InputScript) at a fixed step
+  // and ends with it; any other argument is named on one line and otherwise ignored.
   void ReadArguments(const std::vector<std::string>& arguments);
   // Ends by pushing the first state.
   void StartUp();
@@ -25,13 +28,27 @@ public:
   // own time.
   bool RunFrame(float fixedDt);
   void Shutdown();
-  // StartUp, frames while neither the quit flag nor a space says stop, Shutdown.
+  // Writes the window's picture to this PNG file while the next frame is drawn.
+  void CaptureNextFrame(const std::string& path);
+  // StartUp, then the script or frames while neither the quit flag nor a space says stop, Shutdown;
+  // 1 without starting when the script named on the command line can not be read.
   int Run();
 
-  // The state start-up opens: the first level unless the command line asks for another.
-  StateType firstState = LevelState;
+  // The state start-up opens: the splash screen unless the command line asks for another.
+  StateType firstState = SplashScreenState;
+  // A level file named on the command line; it wins over firstState when it loads.
+  std::string firstLevelPath;
 
 private:
+  // The named level when it can be read, else the first state (after one line saying why).
+  void PushFirstSpace();
+  void ReadScript(const std::string& path);
+
+  std::vector<ScriptCommand> script;
+  bool playsScript = false;
+  // A script that could not be read: Run says why and starts nothing.
+  bool argumentsFailed = false;
+  std::string pendingPicture;
   // Input, removals, space updates, audio, render and swap with dt already set.
   bool Step(float dt);
 };

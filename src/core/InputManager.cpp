@@ -3,8 +3,8 @@
 #include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
+#include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
-#include "spaces/StateFactory.h"
 
 #include <algorithm>
 #include <iostream>
@@ -101,27 +101,37 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
     // sound paused in a focused window.
     if (EngineGlobals::audioSystem)
       EngineGlobals::audioSystem->SetMasterPaused(true);
-    SetSpacesPaused(true);
+    PauseForFocusLoss();
     ++focusLostCount;
     break;
   case SDL_WINDOWEVENT_FOCUS_GAINED:
     if (EngineGlobals::audioSystem && focusLostCount >= 1)
       EngineGlobals::audioSystem->SetMasterPaused(false);
-    SetSpacesPaused(false);
+    ResumeAfterFocusGain();
     break;
   default: break;
   }
 }
 
-void InputManager::SetSpacesPaused(bool pause)
+void InputManager::PauseForFocusLoss()
 {
-  // An open pause menu owns the paused state of the spaces; focus changes leave it alone.
-  if (StateFactory::StateExists(MenuPauseState))
-    return;
-  if (pause)
-    SpaceManager::PauseAll();
-  else
-    SpaceManager::ResumeAll();
+  for (Space* space : SpaceManager::Spaces())
+  {
+    if (space->paused)
+      continue;
+    space->paused = true;
+    pausedByFocusLoss.push_back(space->id);
+  }
+}
+
+void InputManager::ResumeAfterFocusGain()
+{
+  for (const SpaceID id : pausedByFocusLoss)
+  {
+    if (Space* space = SpaceManager::Find(id))
+      space->paused = false;
+  }
+  pausedByFocusLoss.clear();
 }
 
 void InputManager::HandleAxis(const SDL_JoyAxisEvent& axis)

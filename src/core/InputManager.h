@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spaces/SpaceID.h"
+
 #include <SDL2/SDL.h>
 #include <array>
 #include <utility>
@@ -69,5 +71,10 @@ private:
   void HandleHat(const SDL_JoyHatEvent& hat);
   void SetButton(const SDL_JoyButtonEvent& button, bool down);
   void RemoveJoystick(SDL_JoystickID instance);
-  void SetSpacesPaused(bool pause);
+  void PauseForFocusLoss();
+  void ResumeAfterFocusGain();
+
+  // The spaces that focus loss paused; a space paused on purpose before (a menu under the settings
+  // page, a level under the pause menu) is not among them and stays paused when the focus returns.
+  std::vector<SpaceID> pausedByFocusLoss;
 };

@@ -6,7 +6,8 @@
 
 struct Camera;
 
-// Keeps the camera of its object's space on the object.
+// Keeps the camera of its object's space on the object, but inside the tile maps of the space's level:
+// along an axis where the map is at least as large as the view, the view stops at the map's edge.
 class CameraController : public Component
 {
 public:

@@ -1,21 +1,29 @@
 #include "graphics/Texture.h"
 
 #include "core/Error.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "graphics/TextureImage.h"
 
 namespace
 {
-constexpr int Channels = 4;
+const char* const NotLoaded = "- The following file did not load - ";
 
 [[noreturn]] void RaiseLoadError(const std::string& path, GLenum code)
 {
   OpenGLError error("Texture", "Texture()");
   AddOpenGLError(error, code);
   error.Add("Occured while loading texture data.");
-  error.Add("- The following file did not load - ");
+  error.Add(NotLoaded);
+  error.Add(path);
+  throw error;
+}
+
+[[noreturn]] void RaiseTooLarge(const std::string& path, const TextureImage& image, int maxSide)
+{
+  Error error("Texture", "Texture()");
+  error.Add("The image is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+            " pixels; the graphics card holds textures of at most " + std::to_string(maxSide) + " x " +
+            std::to_string(maxSide) + ".");
+  error.Add(NotLoaded);
   error.Add(path);
   throw error;
 }
@@ -23,24 +31,26 @@ constexpr int Channels = 4;
 
 Texture::Texture(const std::string& path) : path(path)
 {
+  // Rows arrive top first and stay that way; the texture shaders turn the picture the right way up.
+  TextureImage image;
+  const int maxSide = MaxTextureSide();
+  switch (image.Load(path, maxSide))
+  {
+  case TextureImage::Result::Unreadable: RaiseLoadError(path, GL_NO_ERROR);
+  case TextureImage::Result::TooLarge: RaiseTooLarge(path, image, maxSide);
+  case TextureImage::Result::Decoded: break;
+  }
+  width = image.width;
+  height = image.height;
+
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-
-  // Rows arrive top first and stay that way; the texture shaders turn the picture the right way up.
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, nullptr, Channels);
-  if (!pixels)
-  {
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDeleteTextures(1, &id);
-    RaiseLoadError(path, GL_NO_ERROR);
-  }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels());
   glGenerateMipmap(GL_TEXTURE_2D);
-  stbi_image_free(pixels);
   glBindTexture(GL_TEXTURE_2D, 0);
   aspectRatio = static_cast<float>(width) / static_cast<float>(height);
 

@@ -30,6 +30,13 @@ bool IsObjectKey(const std::string& key)
   return key == "Name" || key == "Sprite" || key == "Transform";
 }
 
+// JsonCpp's removeMember(std::string) stops at the first NUL of the key; a key "Collider\0x" would take
+// the valid "Collider" with it and leave itself behind. The key's whole length is passed instead.
+void RemoveKey(Json::Value& body, const std::string& key)
+{
+  body.removeMember(key.data(), key.data() + key.size(), nullptr);
+}
+
 void ReportFile(const std::string& path, const std::string& fault)
 {
   std::cout << "Archetype file " << path << ": " << fault << std::endl;
@@ -89,7 +96,7 @@ void LoadArchetypeFile(const std::string& path)
   for (std::string fault = FindComponentFault(body, key); !fault.empty(); fault = FindComponentFault(body, key))
   {
     ReportFile(path, fault + "; it is left out of \"" + name + "\"");
-    body.removeMember(key);
+    RemoveKey(body, key);
   }
 
   const std::vector<std::string> keys = body.getMemberNames();
@@ -104,7 +111,7 @@ void LoadArchetypeFile(const std::string& path)
     catch (const DependencyError& error)
     {
       std::cout << "Component: " << current << " missing dependency: " << error.Missing() << std::endl;
-      body.removeMember(current);
+      RemoveKey(body, current);
     }
   }
   ArchetypeMap().emplace(name, root);

@@ -3,27 +3,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+
+bool ReadFileBytes(const std::string& path, std::uintmax_t maxBytes, std::string& bytes)
+{
+  // Only plain files have a size: a directory can not be read, and a device or a pipe named by a data file
+  // (an external tileset or a sound of "/dev/zero", say) would never end or never answer.
+  std::error_code fault;
+  const std::uintmax_t size = std::filesystem::file_size(path, fault);
+  if (fault || size > maxBytes)
+    return false;
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream)
+    return false;
+  // Read up to the size taken above, whatever the file does meanwhile.
+  bytes.resize(static_cast<std::size_t>(size));
+  stream.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(stream.gcount()));
+  return !stream.bad();
+}
 
 bool ReadTextFile(const std::string& path, std::string& text)
 {
-  // Only plain files: a directory can not be read, and a device or a pipe named by a data file (an
-  // external tileset of "/dev/zero", say) would never end or never answer.
-  std::error_code fault;
-  if (!std::filesystem::is_regular_file(path, fault))
+  if (!ReadFileBytes(path, MaxTextFileBytes, text))
     return false;
-  std::ifstream stream(path);
-  if (!stream)
-    return false;
-  try
-  {
-    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  }
-  catch (const std::ios_base::failure&)
-  {
-    // The stream's buffer throws when the system refuses the read (a directory, a device).
-    return false;
-  }
   // Old content tools padded files with 0xFF bytes; everything from the first one is ignored.
   const std::size_t end = text.find('\xFF');
   if (end != std::string::npos)

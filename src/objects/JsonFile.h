@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <json/json.h>
 #include <string>
 
@@ -20,5 +21,13 @@ constexpr ParseFailureWording MessagesOnly{"", "\n"};
 // result is false.
 bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording = ParsingFailed);
 
-// The file's text up to the end or a 0xFF byte; false when it is not a plain file or can not be opened.
+// The largest data file (level, archetype, table, bank, ...) read: far above any the game ships, far below
+// what the JSON reader could hold in memory.
+constexpr std::uintmax_t MaxTextFileBytes = 16u << 20;
+
+// The whole content of a plain file of at most maxBytes; false when the path names something else (a
+// directory, a device such as "/dev/zero", a pipe), the file is larger, or it can not be read.
+bool ReadFileBytes(const std::string& path, std::uintmax_t maxBytes, std::string& bytes);
+
+// The file's text up to the end or a 0xFF byte; false when ReadFileBytes refuses it (MaxTextFileBytes).
 bool ReadTextFile(const std::string& path, std::string& text);

@@ -77,6 +77,8 @@ void Level::Load()
   const Json::Value& root = loaded;
   const int tileWidth = root["tilewidth"].asInt();
   const TilesetInfo tileset = ReadTilesetInfo(root);
+  // Once per level: the inline objects belong to the map, not to any of its layers.
+  CreateInlineObjects(root["Objects"], file);
   for (const Json::Value& layer : root["layers"])
   {
     const std::string name = layer["name"].asString();
@@ -87,7 +89,6 @@ void Level::Load()
       tileMaps.push_back(new TileMap(layer, objects, info));
       continue;
     }
-    CreateInlineObjects(root["Objects"], file);
     if (name == "Archetypes")
       PlaceArchetypes(layer, tileWidth, tileset.tileSize);
   }

@@ -296,7 +296,10 @@ bool LevelFile::ReadTileLayer(Json::Value& layer, const std::string& name)
   }
   const std::uint64_t width = layer["width"].asUInt();
   const std::uint64_t height = layer["height"].asUInt();
-  if (width * height > tilesLeft)
+  // The tile map sizes its grid from each side alone (a row of "width" cells is made even when there are no
+  // rows), so an empty side counts as 1: a layer of 0 x 4294967295 tiles costs four billion empty rows.
+  const std::uint64_t cost = std::max<std::uint64_t>(width, 1) * std::max<std::uint64_t>(height, 1);
+  if (cost > tilesLeft)
   {
     Report(LayerName(name) + " is " + std::to_string(width) + " x " + std::to_string(height) + " tiles, more than the " +
            std::to_string(tilesLeft) + " left of the " + std::to_string(MaxLevelTiles) +
@@ -307,7 +310,7 @@ bool LevelFile::ReadTileLayer(Json::Value& layer, const std::string& name)
   if (!DecodeData(layer, name, static_cast<std::size_t>(width * height), numbers))
     return false;
   ClearUnusableTiles(numbers, name);
-  tilesLeft -= width * height;
+  tilesLeft -= cost;
 
   Json::Value data(Json::arrayValue);
   for (std::uint32_t number : numbers)

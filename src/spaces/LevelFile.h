@@ -24,7 +24,7 @@ public:
   // All tile layers of a level together may hold at most this many tiles (1024 × 1024, far more than the
   // renderer can draw each frame). Every tile costs about a hundred bytes while the level loads, and a few
   // kilobytes of compressed data can ask for millions, so a layer that would pass the budget is refused
-  // before any memory is set aside for it.
+  // before any memory is set aside for it. A side of 0 counts as 1 (a layer of no rows still has its width).
   static constexpr std::uint64_t MaxLevelTiles = 1024ull * 1024ull;
 
   explicit LevelFile(std::string levelPath);

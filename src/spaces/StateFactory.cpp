@@ -5,6 +5,7 @@
 #include "spaces/State.h"
 
 #include <array>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -39,11 +40,15 @@ bool HasOwnClass(StateType type)
   return (type >= MenuPauseState && type <= DriverInventoryState) || type == DialogueOverlayState;
 }
 
-// A type whose class has not been registered yet makes an empty layer rather than failing the push.
+// A type whose class is not linked in makes an empty layer rather than failing the push, and says so:
+// a silent blank space looks like a frozen game.
 State* Make(StateType type)
 {
   auto found = Makers().find(type);
-  return found != Makers().end() && found->second ? found->second() : new State;
+  if (found != Makers().end() && found->second)
+    return found->second();
+  std::cout << "No state class is registered for state type " << static_cast<int>(type) << "." << std::endl;
+  return new State;
 }
 
 State* Claim(State* state, StateType type)

@@ -35,6 +35,7 @@ struct BankListCase
   const char* name;
   std::string list;
   std::vector<std::string> loadingLines;
+  std::vector<std::string> errorLines;
   std::vector<bool> eventKnown;  // events of banks A, B and C
 };
 
@@ -54,6 +55,7 @@ TEST_P(BankListTest, OnlyLinesThatANewlineEndsAreLoaded)
     CaptureStdout output;
     audio.LoadAudioConfig();
     EXPECT_EQ(LinesStartingWith(output.Text(), "Loading Bank: "), bankList.loadingLines);
+    EXPECT_EQ(LinesStartingWith(output.Text(), "Audio error: "), bankList.errorLines);
   }
   const char* banks[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i)
@@ -70,17 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
     BankListCase{"FinalNewline", "A.bank\nB.bank\nC.bank\n",
                  {"Loading Bank: Resources/audio/A.bank", "Loading Bank: Resources/audio/B.bank",
                   "Loading Bank: Resources/audio/C.bank"},
+                 {},
                  {true, true, true}},
     BankListCase{"NoFinalNewline", "A.bank\nB.bank\nC.bank",
                  {"Loading Bank: Resources/audio/A.bank", "Loading Bank: Resources/audio/B.bank"},
+                 {},
                  {true, true, false}},
     BankListCase{"CarriageReturnStaysInTheName", "A.bank\r\nC.bank\n",
                  {"Loading Bank: Resources/audio/A.bank\r", "Loading Bank: Resources/audio/C.bank"},
+                 {"Audio error: cannot open bank Resources/audio/A.bank\r"},
                  {false, false, true}},
     BankListCase{"SameBankTwiceLoadsOnce", "A.bank\nA.bank\n",
                  {"Loading Bank: Resources/audio/A.bank", "Loading Bank: Resources/audio/A.bank"},
+                 // Loaded twice, the bank would define its event a second time.
+                 {},
                  {true, false, false}},
-    BankListCase{"Empty", "", {}, {false, false, false}}),
+    BankListCase{"Empty", "", {}, {}, {false, false, false}}),
   [](const testing::TestParamInfo<BankListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AudioTest, NamedSoundsAreReadAndUnknownNamesAreEnteredEmpty)

@@ -105,6 +105,44 @@ TEST_F(AudioTest, ALostDeviceIsReplacedAndThePlayingEventsCarryOn)
   EXPECT_EQ(Peak(std::vector<float>(cut.left.begin() + 2048, cut.left.end())), 0.0f);
 }
 
+TEST_F(AudioTest, ALostDeviceWithNoReplacementTurnsTheSoundOffAndEveryCallThenDoesNothing)
+{
+  auto audio = StartAudio(RampBank);
+  EngineGlobals::audioSystem = audio.get();
+  audio->PlayEvent("event:/Test/ramp");
+  audio->Update();
+  const SDL_AudioDeviceID held = audio->DeviceId();
+  ASSERT_NE(held, 0u);
+
+  // No device can open any more: SDL's audio is stopped, and starting it again asks for a driver that
+  // does not exist.
+  const std::string previous = std::getenv("SDL_AUDIODRIVER");
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  for (int holder = 0; holder < 8 && SDL_WasInit(SDL_INIT_AUDIO); ++holder)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::string printed;
+  {
+    CaptureStdout output;
+    InputManager::GetInstance()->HandleEvent(DeviceRemoved(held, false));
+    audio->PlayEvent("event:/Test/ramp");
+    audio->PlayEvent("event:/Test/unknown");
+    audio->SetEventParameter(1.0f, "event:/Test/ramp", "Pause");
+    audio->SetMasterVolume(0.5f);
+    audio->SetBusVolume("bus:/Nowhere", 0.5f);
+    audio->SetMasterPaused(true);
+    audio->StopEvent("event:/Test/ramp", false);
+    audio->Update();
+    printed = output.Text();
+  }
+  setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  EXPECT_FALSE(audio->IsOn());
+  EXPECT_FALSE(audio->IsEventPlaying("event:/Test/ramp"));
+  EXPECT_EQ(audio->GetMasterVolume(), 1.0f);
+  EXPECT_FALSE(audio->IsMasterPaused());
+  EXPECT_EQ(printed.rfind("Audio is off: the sound device was lost and no other could be opened (", 0), 0u) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
 TEST_F(AudioTest, FocusLossPausesTheSoundAndFocusGainResumesItOnlyAfterALoss)
 {
   auto audio = StartAudio(RampBank);

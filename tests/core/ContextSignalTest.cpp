@@ -1,10 +1,14 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
+#include "support/OwnProcess.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// The test opens the one window itself, in a child of a process that holds none.
+HULLRUN_OWN_PROCESS();
 
 // A terminal's Ctrl+C or a system shutdown must end the game even though it ignores SDL's quit event.
 TEST(ContextSignals, TerminationSignalsStillEndTheProcessOnceTheWindowIsOpen)

@@ -2,6 +2,7 @@
 #include "support/CaptureStdout.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 TEST(ErrorLog, PrintsHeaderFileFunctionLinesAndFooter)
 {
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                   OpenGLCodeCase{0x504, {"OpenGL error occured.", "Error Code: GL_STACK_UNDERFLOW"}},
                   OpenGLCodeCase{0x505, {"OpenGL error occured.", "Error Code: GL_OUT_OF_MEMORY"}},
                   OpenGLCodeCase{0x506, {"OpenGL error occured.", "Error Code: GL_INVALID_FRAMEBUFFER_OPERATION"}},
-                  OpenGLCodeCase{0x507, {"OpenGL error occured."}}, OpenGLCodeCase{0, {"OpenGL error occured."}}));
+                  OpenGLCodeCase{0x507, {"OpenGL error occured."}}, OpenGLCodeCase{0, {"OpenGL error occured."}}),
+  [](const testing::TestParamInfo<OpenGLCodeCase>& info) {
+    std::ostringstream name;
+    name << "Code" << std::hex << info.param.code;
+    return name.str();
+  });
 
 TEST(DependencyErrorTest, HoldsTheMissingNameAndAnEmptyWhat)
 {

@@ -1,3 +1,5 @@
+#include "support/OwnProcess.h"
+
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 #include <vector>
 // Last: Xlib defines macros (None, Bool, Status) that would clash with the headers above.
 #include <X11/Xlib.h>
+
+// The test starts SDL and quits it again, which would end any window the process holds.
+HULLRUN_OWN_PROCESS();
 
 extern char** environ;
 

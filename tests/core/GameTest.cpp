@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
@@ -8,6 +9,8 @@
 #include "objects/Transform.h"
 #include "spaces/Space.h"
 #include "support/CaptureStdout.h"
+#include "support/Occurrences.h"
+#include "support/OwnProcess.h"
 #include "support/RecordingState.h"
 #include "support/TestComponents.h"
 #include "support/TestSprite.h"
@@ -17,6 +20,9 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+
+// Each test starts the real game services in a process no other test has touched.
+HULLRUN_OWN_PROCESS();
 
 // These tests own the process's window: each starts the real game services and shuts them down again.
 class GameTest : public testing::Test
@@ -81,6 +87,43 @@ TEST_F(GameTest, ToggleFullscreenTwiceReturnsToDesktopFullscreen)
   EXPECT_TRUE(SDL_GetWindowFlags(EngineGlobals::window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+TEST_F(GameTest, AResizeEventFollowsTheWindowAndAZeroHeightKeepsTheRatio)
+{
+  Context::ToggleFullscreen();
+  SDL_SetWindowSize(EngineGlobals::window, 640, 480);
+  int width = 0;
+  int height = 0;
+  for (int wait = 0; wait < 200 && (width != 640 || height != 480); ++wait)
+  {
+    SDL_Delay(5);
+    SDL_PumpEvents();
+    SDL_GL_GetDrawableSize(EngineGlobals::window, &width, &height);
+  }
+  ASSERT_EQ(width, 640);
+  ASSERT_EQ(height, 480);
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_RESIZED;
+  resized.window.windowID = SDL_GetWindowID(EngineGlobals::window);
+  resized.window.data1 = 640;
+  resized.window.data2 = 480;
+  InputManager::GetInstance()->HandleEvent(resized);
+  EXPECT_EQ(EngineGlobals::drawableWidth, 640);
+  EXPECT_EQ(EngineGlobals::drawableHeight, 480);
+  EXPECT_FLOAT_EQ(EngineGlobals::aspectRatio, 640.0f / 480.0f);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 640, 480}));
+
+  // A minimised window reports a drawable of no size, as SDL does for a window it does not know.
+  SDL_Window* window = EngineGlobals::window;
+  EngineGlobals::window = nullptr;
+  Context::UpdateViewport();
+  EngineGlobals::window = window;
+  EXPECT_EQ(EngineGlobals::drawableHeight, 0);
+  EXPECT_FLOAT_EQ(EngineGlobals::aspectRatio, 640.0f / 480.0f) << "the last ratio is kept";
+}
+
 TEST_F(GameTest, FirstFrameDeltaCoversTheTimeSinceSdlStarted)
 {
   EngineGlobals::previousTicks = 0;
@@ -105,12 +148,29 @@ TEST_F(GameTest, EmptyStackKeepsTheLoopRunning)
 
 TEST_F(GameTest, SpaceReturningFalseStopsTheWalkButTheFrameFinishes)
 {
-  SpaceManager::PushBack(MenuMainState, 30.0f);
+  const SpaceID bottom = SpaceManager::PushBack(MenuMainState, 30.0f);
   SpaceManager::PushBack(HUDoverlayState, 30.0f);
+  TestSprite sprite;
+  Transform transform;
+  SpaceManager::Find(bottom)->renderer.Add(&sprite, &transform);
+  AudioSystem& audio = *EngineGlobals::audioSystem;
+  const std::string music = audio.GetLevelMusic("LevelOne");
+  ASSERT_FALSE(music.empty());
+  // The stopping state starts a sound: it reaches the mixer only through the frame's audio update.
+  states.Last("s2")->onUpdate = [&](RecordingState&) { audio.PlayEvent(music); };
   states.Last("s2")->result = false;
   states.log.clear();
   EXPECT_FALSE(game.RunFrame());
   EXPECT_EQ(states.log, std::vector<std::string>{"s2.update"});
+  EXPECT_TRUE(audio.IsEventPlaying(music)) << "the audio update ran";
+  EXPECT_EQ(sprite.draws, 1) << "the frame was rendered";
+  unsigned char pixel[4] = {1, 1, 1, 1};
+  glReadPixels(EngineGlobals::drawableWidth / 2, EngineGlobals::drawableHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixel);
+  EXPECT_EQ(std::vector<int>(pixel, pixel + 3), (std::vector<int>{0, 0, 0})) << "swapped and cleared to black";
+  audio.StopEvent(music, true);
+  audio.Update();
+  SpaceManager::Find(bottom)->renderer.sprites.clear();
 }
 
 TEST_F(GameTest, WindowCloseEventEndsRun)
@@ -316,6 +376,7 @@ struct ArgumentsCase
   std::vector<std::string> arguments;
   StateType first;
   std::string printed;
+  std::string printedAtStartUp = "";
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* out)
@@ -332,7 +393,7 @@ protected:
       GTEST_SKIP() << "another test in this process holds the one context";
   }
 
-  RecordingStates states{{LevelState, LevelCheatState}};
+  RecordingStates states{{SplashScreenState, LevelCheatState}};
 };
 
 TEST_P(GameArgumentsTest, TheFirstStateFollowsTheArgumentsAndUnknownOnesAreNamed)
@@ -345,8 +406,9 @@ TEST_P(GameArgumentsTest, TheFirstStateFollowsTheArgumentsAndUnknownOnesAreNamed
     EXPECT_EQ(capture.Text(), c.printed);
   }
   {
-    CaptureStdout quiet;
+    CaptureStdout capture;
     game.StartUp();
+    EXPECT_EQ(Occurrences(capture.Text(), c.printedAtStartUp), c.printedAtStartUp.empty() ? 0u : 1u);
   }
   ASSERT_EQ(SpaceManager::Spaces().size(), 1u);
   EXPECT_EQ(SpaceManager::Spaces().front()->state->type, c.first);
@@ -356,9 +418,13 @@ TEST_P(GameArgumentsTest, TheFirstStateFollowsTheArgumentsAndUnknownOnesAreNamed
 
 INSTANTIATE_TEST_SUITE_P(
   CommandLines, GameArgumentsTest,
-  testing::Values(ArgumentsCase{"None", {}, LevelState, ""},
+  testing::Values(ArgumentsCase{"None", {}, SplashScreenState, ""},
                   ArgumentsCase{"TestLevel", {"--test-level"}, LevelCheatState, ""},
-                  ArgumentsCase{"Unknown", {"--bogus"}, LevelState, "Unknown argument: --bogus\n"},
+                  ArgumentsCase{"Unknown", {"--bogus"}, SplashScreenState, "Unknown argument: --bogus\n"},
                   ArgumentsCase{"UnknownThenTestLevel", {"--bogus", "--test-level"}, LevelCheatState,
-                                "Unknown argument: --bogus\n"}),
+                                "Unknown argument: --bogus\n"},
+                  ArgumentsCase{"LevelPath", {"Resources/levels/Level1.lvl"}, LevelState, ""},
+                  ArgumentsCase{"MissingLevelPath", {"Resources/levels/Nowhere.lvl"}, SplashScreenState, "",
+                                "The level Resources/levels/Nowhere.lvl could not be loaded; the game starts as "
+                                "usual.\n"}),
   [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });

@@ -52,13 +52,16 @@ TEST(InputKeyboard, PressedAnswersOncePerPressAndIsSharedByCallers)
 TEST(InputKeyboard, ScancodesBeyondTheTablesAreIgnored)
 {
   InputManager input;
-  for (int scancode : {285, 290, 511, -1})
+  for (int scancode : {285, 290, 511})
   {
     input.HandleEvent(KeyEvent(SDL_KEYDOWN, scancode));
     EXPECT_FALSE(input.KeyDown(scancode));
     EXPECT_FALSE(input.KeyPressed(scancode));
     input.HandleEvent(KeyEvent(SDL_KEYUP, scancode));
   }
+  // SDL never sends a negative scancode, but the queries take any int.
+  EXPECT_FALSE(input.KeyDown(-1));
+  EXPECT_FALSE(input.KeyPressed(-1));
   for (bool down : input.keys)
     EXPECT_FALSE(down);
   EXPECT_FALSE(input.mouseDown[0]);
@@ -117,15 +120,19 @@ TEST_F(InputFocusTest, FocusLossPausesEverySpaceAndGainResumesThem)
     EXPECT_FALSE(space->paused);
 }
 
-TEST_F(InputFocusTest, AnOpenPauseMenuKeepsItsOwnPausing)
+// A menu paused and hidden under the settings page, or a level under the pause menu, must not come back
+// to life when the window regains the focus: it would take the key presses of the page above it.
+TEST_F(InputFocusTest, FocusGainResumesOnlyWhatFocusLossPaused)
 {
-  const SpaceID level = SpaceManager::PushBack(MenuMainState, 30.0f);
-  SpaceManager::Find(level)->paused = true;
-  const SpaceID menu = SpaceManager::PushBack(MenuPauseState, 30.0f);
+  const SpaceID below = SpaceManager::PushBack(MenuMainState, 30.0f);
+  SpaceManager::Find(below)->paused = true;
+  const SpaceID above = SpaceManager::PushBack(MenuPauseState, 30.0f);
   input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  EXPECT_FALSE(SpaceManager::Find(menu)->paused);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_TRUE(SpaceManager::Find(above)->paused);
   input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  EXPECT_TRUE(SpaceManager::Find(level)->paused);
+  EXPECT_FALSE(SpaceManager::Find(above)->paused) << "a second loss must not forget what the first paused";
+  EXPECT_TRUE(SpaceManager::Find(below)->paused);
 }
 
 // Game pads are SDL virtual joysticks, so the tests exercise the real open, close and event paths.

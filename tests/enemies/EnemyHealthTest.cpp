@@ -1,6 +1,7 @@
 #include "enemies/EnemyFixture.h"
 
 #include "enemies/EnemyHealth.h"
+#include "support/CaseNames.h"
 
 #include <vector>
 
@@ -89,4 +90,5 @@ TEST_P(EnemyDeathTest, TwoKillingHitsInOneFrameMakeOneDeathOneExplosionAndOneSou
   EXPECT_TRUE(Named("turretBase").empty()) << "a turret takes its base with it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EnemyDeathTest, testing::Values("enemyBoat", "mine", "turret"));
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyDeathTest, testing::Values("enemyBoat", "mine", "turret"),
+  CaseNames());

@@ -5,6 +5,8 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 #include <vector>
@@ -56,6 +58,57 @@ void SetWater(float time, glm::vec2 camera, glm::vec2 worldSize, float frequency
   glUniform4f(water->peakColor, 0.0f, 0.5f, 1.0f, 1.0f);
   glUniform4f(water->troughColor, 0.0f, 0.3f, 0.5f, 1.0f);
   EngineGlobals::totalTime = time;
+}
+
+// Leaves one wave train in the sea, so a row of the window shows plain crests.
+void OneWaveTrain()
+{
+  ShaderWater* water = ShaderPool::waterShader;
+  water->Use();
+  glUniform1i(glGetUniformLocation(water->programId, "layers"), 1);
+}
+
+std::vector<int> Greens(const std::vector<GLContextFixture::Pixel>& row)
+{
+  std::vector<int> greens;
+  for (const GLContextFixture::Pixel& pixel : row)
+    greens.push_back(pixel[1]);
+  return greens;
+}
+
+// The crests along a row: the times its green (which the glint never saturates) rises through its mean.
+int Crests(const std::vector<int>& greens)
+{
+  double sum = 0.0;
+  for (int green : greens)
+    sum += green;
+  const double mean = sum / static_cast<double>(greens.size());
+  int crests = 0;
+  for (std::size_t x = 1; x < greens.size(); ++x)
+    if (greens[x - 1] < mean && greens[x] >= mean)
+      ++crests;
+  return crests;
+}
+
+// The shift, in pixels within ±limit, that best lays the later row over the earlier one
+// (later[x] = earlier[x - shift]).
+int Shift(const std::vector<int>& earlier, const std::vector<int>& later, int limit)
+{
+  int best = 0;
+  long bestDifference = -1;
+  const int width = static_cast<int>(earlier.size());
+  for (int shift = -limit; shift <= limit; ++shift)
+  {
+    long difference = 0;
+    for (int x = limit; x < width - limit; ++x)
+      difference += std::abs(later[static_cast<std::size_t>(x)] - earlier[static_cast<std::size_t>(x - shift)]);
+    if (bestDifference < 0 || difference < bestDifference)
+    {
+      bestDifference = difference;
+      best = shift;
+    }
+  }
+  return best;
 }
 }
 
@@ -166,15 +219,23 @@ TEST_F(WaterTest, WavesAreShadedBetweenTroughAndPeak)
 
 TEST_F(WaterTest, WavesMoveWithTime)
 {
+  OneWaveTrain();
   SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
-  const auto before = Row(360);
-  SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+  const std::vector<int> start = Greens(Row(360));
   RenderFrame();
-  EXPECT_EQ(Row(360), before) << "the same time draws the same sea";
-  SetWater(1.5f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
-  RenderFrame();
-  EXPECT_NE(Row(360), before);
+  EXPECT_EQ(Greens(Row(360)), start) << "the same time draws the same sea";
+  // A tenth of a second moves the crests a few pixels; twice the time, twice as far, one way.
+  const int waveLength = EngineGlobals::drawableWidth / std::max(Crests(start), 1);
+  std::vector<int> shifts;
+  for (float later : {1.1f, 1.2f})
+  {
+    SetWater(later, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
+    RenderFrame();
+    shifts.push_back(Shift(start, Greens(Row(360)), waveLength / 2));
+  }
+  EXPECT_GE(std::abs(shifts[0]), 3) << "the waves stand still";
+  EXPECT_NEAR(shifts[1], 2 * shifts[0], 2) << shifts[0] << " then " << shifts[1];
 }
 
 TEST_F(WaterTest, TheSeaStaysPutInTheWorldWhenTheCameraMoves)
@@ -199,10 +260,14 @@ TEST_F(WaterTest, TheSeaStaysPutInTheWorldWhenTheCameraMoves)
 
 TEST_F(WaterTest, FrequencyChangesTheWaveLength)
 {
+  OneWaveTrain();
   SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
-  const auto slow = Row(360);
+  const int slow = Crests(Greens(Row(360)));
   SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.9f);
   RenderFrame();
-  EXPECT_NE(Row(360), slow);
+  const int fast = Crests(Greens(Row(360)));
+  // The frequency is crests per world unit: the row spans 35.5 units, so about ten crests, then thirty.
+  EXPECT_GE(slow, 5);
+  EXPECT_NEAR(fast, 3 * slow, 2) << slow << " crests, then " << fast;
 }

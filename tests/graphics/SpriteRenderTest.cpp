@@ -198,52 +198,30 @@ TEST_F(SpriteRenderTest, InactiveRendererAndInvisibleSpritesDrawNothing)
   EXPECT_EQ(hidden.renderer.sprites.size(), 1u) << "an invisible sprite keeps its place";
 }
 
-struct CellCase
-{
-  unsigned frame;
-  unsigned column;
-  unsigned row;
-};
-
-// Test names and failure messages show the case by name.
-inline void PrintTo(const CellCase& c, std::ostream* os)
-{
-  *os << "frame " << c.frame;
-}
-
-class SheetCellTest : public SceneFixture, public ::testing::WithParamInterface<CellCase>
-{
-};
-
-// A 2 × 2 sheet of 4 × 8 pixel cells; each cell's upper half and lower half have their own colour.
-TEST_P(SheetCellTest, ShowsTheSelectedCellRightWayUp)
+// A 2 × 2 sheet of 4 × 8 pixel cells; each cell's upper half and lower half have their own colour. Which
+// column and row a frame picks is TextureTest's; this is what the picked cell looks like on the screen.
+TEST_F(SpriteRenderTest, ASheetSpriteShowsItsCellRightWayUp)
 {
   const std::vector<Rgba> tops{ToRgba(Red), ToRgba(Green), ToRgba(Blue), ToRgba(Yellow)};
   const std::vector<Rgba> bottoms{ToRgba(White), ToRgba(Black), ToRgba(Pixel{0, 255, 255, 255}),
                                   ToRgba(Pixel{255, 0, 255, 255})};
   TextureSheet* sheet = GetTextureSheet(WriteCellPng("cells.png", 2, 2, 4, 8, tops, bottoms), 4, 2, 2);
   ASSERT_NE(sheet, nullptr);
-  EXPECT_FLOAT_EQ(sheet->frameAspectRatio, 0.5f);
-
-  const CellCase& c = GetParam();
   TextureSheetSprite* sprite = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
-  sprite->SetFrameNumber(c.frame);
-  EXPECT_EQ(sprite->column, c.column);
-  EXPECT_EQ(sprite->row, c.row);
-  EXPECT_EQ(sprite->currentFrame, c.frame);
-
   Space& space = AddSpace(Height);
   space.renderer.Add(sprite, &AddTransform(0.0f, 0.0f, 0.0f, 8.0f));
-  RenderFrame();
-  // The cell is 4 units wide (frame aspect 0.5) and 8 high: its upper half is y 0..4.
   const auto toPixel = [](const Rgba& rgba) { return Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}; };
-  EXPECT_TRUE(Near(PixelAt(0.0f, 2.0f, Height), toPixel(tops[c.frame]))) << "upper half";
-  EXPECT_TRUE(Near(PixelAt(0.0f, -2.0f, Height), toPixel(bottoms[c.frame]))) << "lower half";
-  EXPECT_FALSE(Near(PixelAt(2.4f, 2.0f, Height), toPixel(tops[c.frame]), 40)) << "only one cell wide";
+  for (unsigned frame = 0; frame < 4; ++frame)
+  {
+    SCOPED_TRACE(frame);
+    sprite->SetFrameNumber(frame);
+    RenderFrame();
+    // The cell is 4 units wide (frame aspect 0.5) and 8 high: its upper half is y 0..4.
+    EXPECT_TRUE(Near(PixelAt(0.0f, 2.0f, Height), toPixel(tops[frame]))) << "upper half";
+    EXPECT_TRUE(Near(PixelAt(0.0f, -2.0f, Height), toPixel(bottoms[frame]))) << "lower half";
+    EXPECT_FALSE(Near(PixelAt(2.4f, 2.0f, Height), toPixel(tops[frame]), 40)) << "only one cell wide";
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Frames, SheetCellTest,
-                         ::testing::Values(CellCase{0, 0, 0}, CellCase{1, 1, 0}, CellCase{2, 0, 1}, CellCase{3, 1, 1}));
 
 TEST_F(SpriteRenderTest, SpritesOfImagesThatFailedToLoadDrawNothingAndTheFrameGoesOn)
 {

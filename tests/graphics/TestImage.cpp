@@ -1,6 +1,5 @@
 #include "graphics/TestImage.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <filesystem>

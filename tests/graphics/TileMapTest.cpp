@@ -16,6 +16,21 @@ constexpr std::uint32_t H = TileNumber::FlipHorizontal;
 constexpr std::uint32_t V = TileNumber::FlipVertical;
 constexpr std::uint32_t D = TileNumber::FlipDiagonal;
 
+// The flip flags as a test name: "Diagonal", "Horizontal", "Vertical" and "Hexagonal" run together.
+std::string FlagLetters(std::uint32_t flags)
+{
+  std::string name;
+  if (flags & D)
+    name += "Diagonal";
+  if (flags & H)
+    name += "Horizontal";
+  if (flags & V)
+    name += "Vertical";
+  if (flags & TileNumber::RotateHexagonal)
+    name += "Hexagonal";
+  return name.empty() ? "Unflipped" : name;
+}
+
 Json::Value Layer(unsigned width, unsigned height, const std::vector<Json::Value>& data, float x = 0.0f, float y = 0.0f)
 {
   Json::Value layer;
@@ -117,28 +132,20 @@ TEST_F(TileMapTest, ShortOrMistypedDataLeavesEmptyCells)
   EXPECT_EQ(map.rows, (std::vector<std::vector<int>>{{1, 0, 0}, {0, 4, 0}}));
 }
 
-struct SolidCase
+TEST_F(TileMapTest, IsSolidOnlyForFilledCellsInsideTheGrid)
 {
-  int row;
-  int column;
-  bool solid;
-};
-
-class TileMapSolidTest : public TileMapTest, public testing::WithParamInterface<SolidCase>
-{
-};
-
-TEST_P(TileMapSolidTest, IsSolidOnlyForFilledCellsInsideTheGrid)
-{
+  struct Case
+  {
+    int row;
+    int column;
+    bool solid;
+  };
   TileMap map(Layer(3, 2, {1, 0, 2, 0, 0, 3}), manager, Tileset(1.0f));
-  EXPECT_EQ(map.IsSolid(GetParam().row, GetParam().column), GetParam().solid);
+  for (const Case& c : {Case{0, 0, true}, Case{0, 1, false}, Case{0, 2, true}, Case{1, 2, true}, Case{1, 0, false},
+                        Case{-1, 0, false}, Case{0, -1, false}, Case{2, 0, false}, Case{0, 3, false},
+                        Case{1000000, 1000000, false}})
+    EXPECT_EQ(map.IsSolid(c.row, c.column), c.solid) << "row " << c.row << ", column " << c.column;
 }
-
-INSTANTIATE_TEST_SUITE_P(Cells, TileMapSolidTest,
-                         testing::Values(SolidCase{0, 0, true}, SolidCase{0, 1, false}, SolidCase{0, 2, true},
-                                         SolidCase{1, 2, true}, SolidCase{1, 0, false}, SolidCase{-1, 0, false},
-                                         SolidCase{0, -1, false}, SolidCase{2, 0, false}, SolidCase{0, 3, false},
-                                         SolidCase{1000000, 1000000, false}));
 
 TEST_F(TileMapTest, MissingTilesetPictureDrawsNothingAndKeepsTheGrid)
 {
@@ -209,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                   FlipCase{1, D | H, "RRBB"}, FlipCase{2, D | H, "YGYG"},
                   // Quarter turn anticlockwise (diagonal + vertical): the top goes left.
                   FlipCase{1, D | V, "BBRR"}, FlipCase{2, D | V, "GYGY"},
-                  FlipCase{2, D | H | V, "YGYG"}));
+                  FlipCase{2, D | H | V, "YGYG"}),
+  [](const testing::TestParamInfo<FlipCase>& info) { return "Tile" + std::to_string(info.param.tile) + FlagLetters(info.param.flags); });
 
 struct FlipMatrixCase
 {
@@ -237,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, TileNumberTest,
                                          FlipMatrixCase{D | H, {1.0f, 0.0f}, {0.0f, -1.0f}},
                                          FlipMatrixCase{D | V, {1.0f, 0.0f}, {0.0f, 1.0f}},
                                          FlipMatrixCase{H | V, {0.5f, 0.25f}, {-0.5f, -0.25f}},
-                                         FlipMatrixCase{TileNumber::RotateHexagonal, {0.5f, 0.25f}, {0.5f, 0.25f}}));
+                                         FlipMatrixCase{TileNumber::RotateHexagonal, {0.5f, 0.25f}, {0.5f, 0.25f}}),
+  [](const testing::TestParamInfo<FlipMatrixCase>& info) { return FlagLetters(info.param.flags); });
 
 TEST(TileNumberSplitTest, KeepsTheTileInTheLowBitsAndTheFlagsInTheTop)
 {

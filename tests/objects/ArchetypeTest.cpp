@@ -6,6 +6,7 @@
 #include "physics/Collider.h"
 #include "physics/Physics.h"
 #include "support/CaptureStdout.h"
+#include "support/CaseNames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -181,6 +182,7 @@ TEST_F(ArchetypeTest, PlacingMarksChildrenDirty)
 
 struct DependencyCase
 {
+  const char* name;
   const char* description;
   const char* missing;  // "" when nothing is missing
 };
@@ -207,14 +209,16 @@ TEST_P(CheckDependenciesTest, NamesTheFirstMissingRequirement)
 
 INSTANTIATE_TEST_SUITE_P(
   Descriptions, CheckDependenciesTest,
-  testing::Values(DependencyCase{R"({"Collider": {}, "Transform": {}})", "Physics"},
-                  DependencyCase{R"({"Physics": {}})", "Transform"},
-                  DependencyCase{R"({"Collider": {}, "Physics": {}, "Transform": {}})", ""},
+  testing::Values(DependencyCase{"ColliderWithoutPhysics", R"({"Collider": {}, "Transform": {}})", "Physics"},
+                  DependencyCase{"PhysicsWithoutTransform", R"({"Physics": {}})", "Transform"},
+                  DependencyCase{"EveryNeedMet", R"({"Collider": {}, "Physics": {}, "Transform": {}})", ""},
                   // "Sprite" is one of the object's own keys, so its row of the table is never consulted.
-                  DependencyCase{R"({"Sprite": {"texture": "x.png"}})", ""},
-                  DependencyCase{R"({"LevelSwitcher": {}, "Transform": {}})", "Collider"},
-                  DependencyCase{R"({"Name": "x"})", ""}, DependencyCase{R"([1, 2])", ""},
-                  DependencyCase{R"(3)", ""}));
+                  DependencyCase{"SpriteNeedsNothing", R"({"Sprite": {"texture": "x.png"}})", ""},
+                  DependencyCase{"LevelSwitcherWithoutCollider", R"({"LevelSwitcher": {}, "Transform": {}})",
+                                 "Collider"},
+                  DependencyCase{"NameNeedsNothing", R"({"Name": "x"})", ""},
+                  DependencyCase{"AnArray", R"([1, 2])", ""}, DependencyCase{"ANumber", R"(3)", ""}),
+  CaseNames());
 
 TEST(ValidateComponentsTest, UnknownComponentThrowsOutOfRange)
 {
@@ -250,9 +254,27 @@ TEST(CreateObjectFromJsonTest, MissingScaleNumbersReadAsZero)
 struct MalformedArchetypeCase
 {
   const char* file;
-  const char* fault;      // expected in the log
+  const char* fault;      // in the file's report
   const char* archetype;  // name stored afterwards, or "" when the file is skipped
 };
+
+// What the log says of one file: the rest of its line "Archetype file <path>: ...", or, for a file that
+// could not be read, the text from the reader's first word up to "in the file: <path>".
+std::string ReportOf(const std::string& log, const std::string& path)
+{
+  const std::string line = "Archetype file " + path + ": ";
+  const std::size_t at = log.find(line);
+  if (at != std::string::npos)
+    return log.substr(at + line.size(), log.find('\n', at) - at - line.size());
+  const std::string unopened = "Could not open the file: " + path + "\n";
+  if (log.find(unopened) != std::string::npos)
+    return "Could not open the file";
+  const std::size_t end = log.find("in the file: " + path + "\n");
+  const std::size_t start = log.rfind("parsing failed", end);
+  if (end == std::string::npos || start == std::string::npos)
+    return "";
+  return log.substr(start, end - start);
+}
 
 class MalformedArchetypeTest : public testing::TestWithParam<MalformedArchetypeCase>
 {
@@ -266,10 +288,8 @@ TEST_P(MalformedArchetypeTest, IsReportedWithTheFileNameAndNeverCrashes)
   CaptureStdout capture;
   LoadArchetypes(MalformedFolder);
   const std::string log = capture.Text();
-  const std::string path = MalformedFolder + GetParam().file;
-  const std::size_t at = log.find(path);
-  ASSERT_NE(at, std::string::npos) << log;
-  EXPECT_NE(log.find(GetParam().fault), std::string::npos) << log;
+  const std::string report = ReportOf(log, MalformedFolder + GetParam().file);
+  EXPECT_NE(report.find(GetParam().fault), std::string::npos) << "the report: " << report << "\nthe log:\n" << log;
   const std::string archetype = GetParam().archetype;
   if (!archetype.empty())
   {
@@ -282,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
   testing::Values(
     MalformedArchetypeCase{"truncated.archetype", "parsing failed* Line 1", ""},
     MalformedArchetypeCase{"deep.archetype", "parsing failed", ""},
-    MalformedArchetypeCase{"folder.archetype", "folder.archetype", ""},
-    MalformedArchetypeCase{"arrayRoot.archetype", "arrayRoot.archetype: the root must be a JSON object", ""},
-    MalformedArchetypeCase{"stringRoot.archetype", "stringRoot.archetype: the root must be a JSON object", ""},
-    MalformedArchetypeCase{"emptyRoot.archetype", "emptyRoot.archetype: the root must be a JSON object", ""},
+    MalformedArchetypeCase{"folder.archetype", "Could not open the file", ""},
+    MalformedArchetypeCase{"arrayRoot.archetype", "the root must be a JSON object", ""},
+    MalformedArchetypeCase{"stringRoot.archetype", "the root must be a JSON object", ""},
+    MalformedArchetypeCase{"emptyRoot.archetype", "the root must be a JSON object", ""},
     MalformedArchetypeCase{"numberBody.archetype",
                            "the archetype \"numberBody\" must be a JSON object of components; the file is skipped", ""},
     MalformedArchetypeCase{"scaleString.archetype",
@@ -298,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     MalformedArchetypeCase{"badCollider.archetype",
                            "the component \"Collider\" could not be built from its values; it is left out of "
                            "\"badCollider\"",
-                           "badCollider"}));
+                           "badCollider"}),
+  CaseNames());
 
 TEST_F(ArchetypeTest, MalformedFilesStoreNothingBroken)
 {

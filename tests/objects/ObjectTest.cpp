@@ -16,16 +16,15 @@ public:
   Physics() : Component("Physics") {}
 };
 
-class BoxCollider : public Component
-{
-public:
-  BoxCollider() : Component("Collider") {}
-};
-
+// As in the engine, a kind of collider answers to its base's component name.
 class Collider : public Component
 {
 public:
   Collider() : Component("Collider") {}
+};
+
+class BoxCollider : public Collider
+{
 };
 } // namespace fake
 
@@ -37,7 +36,9 @@ TEST(ComponentLookup, MatchesByComponentNameNotByClass)
   object.AddComponent(box);
   object.AddComponent(physics);
   EXPECT_EQ(object.GetComponent<fake::Physics>(), physics);
-  EXPECT_EQ(object.GetComponent<fake::Collider>(), static_cast<Component*>(box));
+  EXPECT_EQ(object.GetComponent<fake::Collider>(), box);
+  // The box's class name is not a component name.
+  EXPECT_EQ(object.GetComponent<fake::BoxCollider>(), nullptr);
   EXPECT_EQ(physics->owner, &object);
   EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
 }

@@ -488,12 +488,28 @@ TEST_F(TilePass, EmptyCellsAndPointsOffTheGridAreNotSolid)
   EXPECT_TRUE(inside->collided);
 }
 
-TEST_F(CollisionPass, AManagerOutsideAnySpaceSkipsTheTileTests)
+
+TEST_F(TilePass, OnlyTheManagerOfTheSpacesStateMeetsItsTiles)
 {
-  CircleCollider* a = Circle("a", 0.0f, 0.0f, 1.0f, MotionType::Dynamic);
+  AddMap({{1}}, 2.0f, true);
+  // The fixture's own manager stands outside the space: first in no space at all, then naming the space
+  // (as a manager left behind by a replaced state does) without being its state's manager.
+  for (const SpaceID named : {NoSpace, space->id})
+  {
+    SCOPED_TRACE(named);
+    objects.space = named;
+    // Both bodies lie on the tile and apart from each other.
+    const float x = named == NoSpace ? -0.5f : 0.5f;
+    CircleCollider* outside = Circle("outside", x, 0.0f, 0.1f, MotionType::Dynamic, "Player");
+    objects.Collisions().Update();
+    objects.Collisions().Update();
+    EXPECT_FALSE(outside->collided);
+    EXPECT_TRUE(outside->contacts.empty());
+  }
+  BoxCollider* inside = Probe(0.0f, 0.0f);
   Pass();
   Pass();
-  EXPECT_FALSE(a->collided);
+  EXPECT_TRUE(inside->collided);
 }
 
 TEST(CollisionManagerRegistry, UnregisterRemovesTheFirstEqualEntryAndKeepsTheOrder)

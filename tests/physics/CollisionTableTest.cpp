@@ -1,11 +1,13 @@
 #include "physics/CollisionTable.h"
 #include "support/CaptureStdout.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -279,16 +281,38 @@ TEST_F(TableRegistry, TextAfterAPaddingByteIsIgnored)
 
 TEST_F(TableRegistry, AFileThatDoesNotParseStopsTheLoading)
 {
-  // The directory's own order decides whether the good file was read before the bad one.
-  bool goodFirst = false;
-  for (const auto& entry : std::filesystem::directory_iterator(Fixtures + "stop/"))
+  // A folder of its own holds a file that does not parse and good tables, as many as it takes for some
+  // to be listed after the bad one: those were never read, whatever order the folder lists in.
+  const std::filesystem::path folder =
+    std::filesystem::temp_directory_path() / ("hullrun-tables-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "bad.table") << "{\"T\": {\"A\": {";
+  std::vector<std::string> listed;
+  for (int good = 0; listed.empty() || listed.back() == "bad.table"; ++good)
   {
-    goodFirst = entry.path().filename() == "good.table";
-    break;
+    ASSERT_LT(good, 64) << "the bad file stays last in the listing";
+    const std::string name = "Good" + std::to_string(good);
+    std::ofstream(folder / (name + ".table")) << "{\"" << name << "\": {\"A\": {}}}";
+    listed.clear();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      listed.push_back(entry.path().filename().string());
   }
-  const std::string log = Load("stop");
-  EXPECT_NE(log.find("in the file: " + Fixtures + "stop/bad.table"), std::string::npos) << log;
-  EXPECT_EQ(CollisionTables().count("Good"), goodFirst ? 1u : 0u);
+  std::vector<std::string> readBeforeTheBadOne;
+  for (const std::string& file : listed)
+  {
+    if (file == "bad.table")
+      break;
+    readBeforeTheBadOne.push_back(file.substr(0, file.size() - std::string(".table").size()));
+  }
+  std::sort(readBeforeTheBadOne.begin(), readBeforeTheBadOne.end());
+
+  CaptureStdout capture;
+  LoadCollisionTables(folder.string() + "/");
+  const std::string log = capture.Text();
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(log.find("in the file: " + (folder / "bad.table").string()), std::string::npos) << log;
+  EXPECT_EQ(Names(), readBeforeTheBadOne);
 }
 
 TEST_F(TableRegistry, AMissingDirectoryIsReported)

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Game.h"
+#include "core/SyntheticInput.h"
 #include "gameplay/GameFlags.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
@@ -10,11 +11,15 @@
 #include "spaces/State.h"
 #include "spaces/StateFactory.h"
 #include "status/EnergyDistribution.h"
+#include "support/OwnProcess.h"
 
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <string>
+
+// Every test of a file that uses this fixture starts the real game in a process of its own.
+HULLRUN_OWN_PROCESS();
 
 // The whole game started as a player starts it, then steered by SDL events pushed into SDL's own queue:
 // the real InputManager drains them and the real frame loop runs at a fixed step.
@@ -57,14 +62,7 @@ protected:
       game.RunFrame(dt);
   }
 
-  static void Key(SDL_Scancode scancode, bool down)
-  {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = scancode;
-    SDL_PushEvent(&event);
-  }
+  static void Key(SDL_Scancode scancode, bool down) { SyntheticInput::Key(scancode, down); }
 
   // Presses and releases a key across two frames, as a tap of the key does.
   void Tap(SDL_Scancode scancode)
@@ -75,14 +73,7 @@ protected:
     Step(1);
   }
 
-  static void MouseButton(bool down)
-  {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
-  }
+  static void MouseButton(bool down) { SyntheticInput::MouseButton(SDL_BUTTON_LEFT, down); }
 
   // Moves the mouse to the window point that shows this world point through the level's camera now.
   void MouseAtWorld(glm::vec2 world)
@@ -94,11 +85,8 @@ protected:
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = static_cast<Sint32>((clip.x / (2.0f * EngineGlobals::aspectRatio) + 0.5f) * width);
-    event.motion.y = static_cast<Sint32>((0.5f - clip.y / 2.0f) * height);
-    SDL_PushEvent(&event);
+    SyntheticInput::MouseMove(static_cast<int>((clip.x / (2.0f * EngineGlobals::aspectRatio) + 0.5f) * width),
+                              static_cast<int>((0.5f - clip.y / 2.0f) * height));
   }
 
   Space* LevelSpace() const { return SpaceManager::Find(level); }

@@ -1,11 +1,34 @@
 #include "spaces/Base64.h"
 #include "spaces/Inflate.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 namespace
 {
+// A base64 text as a test name: letters and digits kept, every other character spelled out.
+std::string SpelledOut(const std::string& text)
+{
+  std::string name = text.empty() ? "Empty" : "";
+  for (const char c : text)
+  {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += c;
+    else if (c == '=')
+      name += "Pad";
+    else if (c == '+')
+      name += "Plus";
+    else if (c == '/')
+      name += "Slash";
+    else if (std::isspace(static_cast<unsigned char>(c)))
+      name += "Space";
+    else
+      name += "Other";
+  }
+  return name;
+}
+
 std::vector<unsigned char> Bytes(const std::string& text)
 {
   return std::vector<unsigned char>(text.begin(), text.end());
@@ -56,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Base64Test,
                                          Base64Case{"+/+/", true, "\xfb\xff\xbf"},
                                          Base64Case{"TWF*", false, ""}, Base64Case{"T", false, ""},
                                          Base64Case{"TQ=x", false, ""}, Base64Case{"TQ===", false, ""},
-                                         Base64Case{"TWE==", false, ""}));
+                                         Base64Case{"TWE==", false, ""}),
+  [](const testing::TestParamInfo<Base64Case>& info) { return SpelledOut(info.param.text); });
 
 class InflateTest : public testing::TestWithParam<Compression>
 {
@@ -113,4 +137,5 @@ TEST(InflateFormatTest, ZlibDataIsNotTakenForGzip)
   EXPECT_FALSE(Inflate(Compress(input, 31), Compression::Zlib, input.size(), output, fault));
 }
 
-INSTANTIATE_TEST_SUITE_P(Compressions, InflateTest, testing::Values(Compression::Zlib, Compression::Gzip));
+INSTANTIATE_TEST_SUITE_P(Compressions, InflateTest, testing::Values(Compression::Zlib, Compression::Gzip),
+  [](const testing::TestParamInfo<Compression>& info) { return info.param == Compression::Gzip ? "Gzip" : "Zlib"; });

@@ -2,6 +2,7 @@
 #include "objects/JsonFile.h"
 #include "spaces/LevelFile.h"
 #include "support/CaptureStdout.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ TEST_P(LevelDataFormTest, EveryFormGivesThePlainArrayWithFlipBits)
   EXPECT_FALSE(layer.isMember("compression"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, LevelDataFormTest, testing::Values("csv", "base64", "zlib", "gzip"));
+INSTANTIATE_TEST_SUITE_P(Forms, LevelDataFormTest, testing::Values("csv", "base64", "zlib", "gzip"),
+  CaseNames());
 
 TEST(LevelFileTest, OlderAndCurrentEditorFormsReadAlike)
 {
@@ -227,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     LevelFaultCase{"layer_not_object.json", {"a layer is not a JSON object; it is skipped"}, {"Tilemap"}},
     LevelFaultCase{"layers_string.json", {"\"layers\" must be an array; no layers are loaded"}, {}},
     LevelFaultCase{"objects_number.json", {"\"Objects\" must be an array of object descriptions; none are made"},
-                   {"Archetypes"}}));
+                   {"Archetypes"}}),
+  CaseNames());
 
 TEST(LevelFileTest, CellsTheTilesetCanNotDrawAreClearedAndTheRestKept)
 {
@@ -274,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableLevelTest,
                          testing::Values(UnreadableCase{"truncated.json", "parsing failed* Line 1"},
                                          UnreadableCase{"deep.json", "parsing failed"},
                                          UnreadableCase{"root_array.json", "the root is not a JSON object"},
-                                         UnreadableCase{"absent.json", "Could not open the file: "}));
+                                         UnreadableCase{"absent.json", "Could not open the file: "}),
+  CaseNames());
 
 TEST(LevelFileTest, OnlyPlainFilesAreRead)
 {

@@ -1,3 +1,4 @@
+#include "audio/AudioTestSupport.h"
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "gameplay/GameFlags.h"
@@ -9,11 +10,15 @@
 #include "objects/Object.h"
 #include "spaces/Level.h"
 #include "spaces/Space.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/StateFactory.h"
 #include "spaces/Transition.h"
 #include "support/CaptureStdout.h"
+#include "support/CaseNames.h"
 #include "support/GLContextFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -125,7 +130,8 @@ TEST_P(LevelFormTest, TileLayersArchetypesAndInlineObjectsLoad)
   EXPECT_TRUE(level.objects.Objects().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EditorForms, LevelFormTest, testing::Values("older_form.json", "current_form.json"));
+INSTANTIATE_TEST_SUITE_P(EditorForms, LevelFormTest, testing::Values("older_form.json", "current_form.json"),
+  CaseNames());
 
 TEST_F(LevelTest, FailingInlineObjectsAreReportedByNameAndTheRestIsMade)
 {
@@ -162,31 +168,28 @@ TEST_F(LevelTest, UnreadableLevelStaysEmpty)
   EXPECT_TRUE(level.objects.Objects().empty());
 }
 
-class MalformedLevelTest : public LevelTest, public testing::WithParamInterface<const char*>
+// Every level fixture, the malformed ones above all, goes through the whole level state: faults are
+// reported (their texts are LevelFileTest's), never thrown, and every tile map made can be drawn.
+TEST_F(LevelTest, EveryFixtureLoadsWhatItCanWithoutThrowing)
 {
-};
-
-// Every malformed fixture goes through the whole level state: reported, never thrown.
-TEST_P(MalformedLevelTest, LoadsWhatItCanWithoutThrowing)
-{
-  Level level(Levels + GetParam());
-  CaptureStdout capture;
-  EXPECT_NO_THROW(level.Load());
-  EXPECT_NE(capture.Text().find(Levels + GetParam()), std::string::npos) << capture.Text();
-  for (TileMap* map : level.tileMaps)
-    EXPECT_NE(map->sprite, nullptr);
-  EXPECT_NO_THROW(level.Unload());
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Levels))
+    if (entry.path().extension() == ".json")
+      files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  files.push_back("absent.json");
+  ASSERT_GT(files.size(), 30u);
+  for (const std::string& file : files)
+  {
+    SCOPED_TRACE(file);
+    Level level(Levels + file);
+    CaptureStdout quiet;
+    EXPECT_NO_THROW(level.Load());
+    for (TileMap* map : level.tileMaps)
+      EXPECT_NE(map->sprite, nullptr);
+    EXPECT_NO_THROW(level.Unload());
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-  Files, MalformedLevelTest,
-  testing::Values("infinite.json", "zstd.json", "second_tileset.json", "beyond_tileset.json", "data_length.json",
-                  "base64_length.json", "bad_base64.json", "damaged_zlib.json", "unknown_compression.json",
-                  "unknown_encoding.json", "huge_layer.json", "negative_width.json", "string_width.json",
-                  "string_entry.json", "columns_zero.json", "xml_tileset.json", "missing_tileset.json",
-                  "tilesets_string.json", "tileset_number.json", "string_tilescale.json", "zero_tilewidth.json",
-                  "unnamed_objects.json", "layer_not_object.json", "layers_string.json", "objects_number.json",
-                  "inline_faults.json", "truncated.json", "root_array.json", "deep.json", "absent.json"));
 
 TEST_F(LevelTest, MissingArchetypeIsLoggedAndLoadingGoesOn)
 {
@@ -240,7 +243,8 @@ TEST_P(LevelFlagsTest, OnlyTheFirstLevelQueuesTheDialogueAndResetsTheSong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LevelFlagsTest,
-                         testing::Values(FirstLevelCase{true, true, false}, FirstLevelCase{false, false, true}));
+                         testing::Values(FirstLevelCase{true, true, false}, FirstLevelCase{false, false, true}),
+  [](const testing::TestParamInfo<FirstLevelCase>& info) { return info.param.firstLevel ? "FirstLevel" : "LaterLevel"; });
 
 TEST_F(LevelTest, EscapePausesEverySpaceAndPushesThePauseMenu)
 {
@@ -254,6 +258,82 @@ TEST_F(LevelTest, EscapePausesEverySpaceAndPushesThePauseMenu)
   // Held down, the key does not open a second menu.
   EXPECT_TRUE(level.Update());
   EXPECT_EQ(SpaceManager::Spaces().size(), 2u);
+}
+
+// Escape quietens the level's music through its "Pause" parameter as it opens the pause menu.
+TEST_F(LevelTest, EscapeSetsTheMusicsPauseParameter)
+{
+  ScratchDirectory scratch;
+  WriteStandardSounds();
+  WriteText("Resources/audio/AudioConfig.txt", "Music.bank\n");
+  WriteText("Resources/audio/Music.bank",
+            R"({"events": {"event:/Music/Theme": {"bus": "bus:/Music", "parameters": {"Pause": 0},
+                "layers": [{"file": "both.wav", "loop": true,
+                            "curves": [{"parameter": "Pause", "points": [[0, 1], [1, 0]]}]}]}}})");
+  WriteText("Resources/audio/LevelMusic.txt", R"({"LevelOne": "event:/Music/Theme"})");
+  AudioSystem audio;
+  {
+    CaptureStdout quiet;
+    audio.LoadAudioConfig();
+  }
+  ASSERT_TRUE(audio.IsOn()) << "the tests need SDL's dummy sound driver";
+  AudioSystem* const saved = EngineGlobals::audioSystem;
+  EngineGlobals::audioSystem = &audio;
+  audio.PlayEvent("event:/Music/Theme");
+  audio.Update();
+  Level& level = PushLevel(Levels + "older_form.json");
+  OutputCapture capture;
+  EXPECT_NEAR(Mean(capture.Record(2048).left, 1024, 2048), 0.5f, 1e-3f) << "the music plays";
+
+  SetKey(SDL_SCANCODE_ESCAPE, true);
+  level.Update();
+  audio.Update();
+  EXPECT_EQ(SpaceManager::Spaces().back()->state->type, MenuPauseState);
+  EXPECT_NEAR(Mean(capture.Record(4096).left, 2048, 4096), 0.0f, 1e-3f) << "the music is paused";
+  EngineGlobals::audioSystem = saved;
+}
+
+// Start (button 7) on either pad opens the pause menu; the music is Escape's alone to pause.
+TEST_F(LevelTest, EitherPadsStartButtonPausesTheLevel)
+{
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  InputManager* input = InputManager::GetInstance();
+  for (int pad = 0; pad < 2; ++pad)
+    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+  {
+    CaptureStdout quiet;
+    input->SetUpJoysticks();
+  }
+  ASSERT_EQ(input->instanceIds.size(), 2u);
+  const auto button = [&](int pad, Uint8 number, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.which = input->instanceIds.at(static_cast<std::size_t>(pad));
+    event.jbutton.button = number;
+    input->HandleEvent(event);
+  };
+  struct Case
+  {
+    int pad;
+    Uint8 button;
+    bool pauses;
+  };
+  for (const Case& c : {Case{0, 7, true}, Case{1, 7, true}, Case{0, 6, false}, Case{1, 0, false}})
+  {
+    SCOPED_TRACE("pad " + std::to_string(c.pad) + ", button " + std::to_string(c.button));
+    Level& level = PushLevel(Levels + "older_form.json");
+    button(c.pad, c.button, true);
+    EXPECT_TRUE(level.Update());
+    button(c.pad, c.button, false);
+    EXPECT_EQ(StateFactory::StateExists(MenuPauseState), c.pauses);
+    EXPECT_EQ(SpaceManager::Spaces().front()->paused, c.pauses);
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+  }
+  input->CloseJoysticks();
+  while (SDL_NumJoysticks() > 0)
+    SDL_JoystickDetachVirtual(0);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 struct CheatCase
@@ -295,7 +375,10 @@ TEST_P(LevelCheatTest, ControlShortcutStartsOneTransition)
 
 INSTANTIATE_TEST_SUITE_P(Keys, LevelCheatTest,
                          testing::Values(CheatCase{SDL_SCANCODE_I, EndCreditsScreenState},
-                                         CheatCase{SDL_SCANCODE_L, LoseScreenState}));
+                                         CheatCase{SDL_SCANCODE_L, LoseScreenState}),
+  [](const testing::TestParamInfo<CheatCase>& info) {
+    return CaseName(std::string("Ctrl") + SDL_GetScancodeName(static_cast<SDL_Scancode>(info.param.key)));
+  });
 
 TEST_F(LevelTest, WaterUniformsFollowTheLevelCamera)
 {

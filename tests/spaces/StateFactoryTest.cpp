@@ -2,6 +2,8 @@
 #include "spaces/Space.h"
 #include "support/RecordingState.h"
 
+#include "support/CaptureStdout.h"
+#include "support/Occurrences.h"
 #include "support/RaisesError.h"
 
 #include <functional>
@@ -97,4 +99,20 @@ TEST_F(StateFactoryTest, ADiscardedNextStateFreesItsSlot)
     SpaceManager::Clear();
     StateFactory::ResetExists();
   }
+}
+
+TEST(StateFactoryMissingClassTest, ATypeWithNoClassSaysSoOnceAndStillMakesALayer)
+{
+  const StateFactory::Maker saved = StateFactory::GetMaker(CreditsScreenState);
+  StateFactory::RegisterMaker(CreditsScreenState, {});
+  std::string log;
+  {
+    CaptureStdout capture;
+    SpaceManager::PushBack(CreditsScreenState, 30.0f);
+    log = capture.Text();
+  }
+  StateFactory::RegisterMaker(CreditsScreenState, saved);
+  SpaceManager::Clear();
+  StateFactory::ResetExists();
+  EXPECT_EQ(Occurrences(log, "No state class is registered for state type 8.\n"), 1u) << log;
 }

@@ -19,7 +19,9 @@
 
 // A live window and OpenGL context for tests that draw (run under Xvfb with a 1280x720 screen).
 // The context is made once per test process and destroyed at exit; every test gets fresh graphic,
-// shader and render pools and leaves them torn down in the order the game shuts down.
+// shader and render pools and leaves them torn down in the order the game shuts down, with the spaces
+// and textures it made (they hold OpenGL objects of this context). A test whose set-up found no context
+// tears nothing down.
 class GLContextFixture : public ::testing::Test
 {
 public:
@@ -48,12 +50,15 @@ protected:
   {
     ASSERT_TRUE(EnsureContext()) << "No OpenGL context: run the tests under xvfb-run.";
     Game::StartGraphics();
+    graphicsStarted = true;
     ClearWindow();
     glGetError();
   }
 
   void TearDown() override
   {
+    if (!graphicsStarted)
+      return;
     SpaceManager::Clear();
     StateFactory::ResetExists();
     Game::StopGraphics();
@@ -61,6 +66,8 @@ protected:
   }
 
 private:
+  bool graphicsStarted = false;
+
   static bool EnsureContext()
   {
     static bool ready = false;

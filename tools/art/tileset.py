@@ -16,6 +16,9 @@ PAD = 6         # extra margin computed around each tile so slopes are right at 
 EDGE = 16       # water strip on a coast tile's open side
 CORNER = 22     # radius of a convex land corner
 NOTCH = 10      # radius of a concave land corner
+# A tile is two world units, so the tileset has 32 px per unit, half the sprites' 64: its objects take
+# half the sprites' outline in pixels to show the same weight on screen.
+OUTLINE_PX = 1.3
 
 SAND = (0.89, 0.78, 0.55)
 WET_SAND = (0.66, 0.56, 0.40)
@@ -214,11 +217,13 @@ def rock_tile(water=(), notch=None, variant=None):
     warm = A.rgb((0.58, 0.51, 0.43))
     base = A.mix(base, warm, 0.35 * (0.5 + 0.5 * A.periodic_noise(T, 31)[np.floor(Y).astype(int) % T,
                                                                         np.floor(X).astype(int) % T]))
+    # A variant fades out towards the tile's sides, so it shows no square among plain rock.
+    inner = A.smoothstep(2.0, 18.0, np.minimum(np.minimum(X, T - X), np.minimum(Y, T - Y)))
     if variant == "moss":
-        moss = A.smoothstep(0.35, 0.7, wrapped(A.periodic_noise(T, 41), X, Y)) * boulders
+        moss = A.smoothstep(0.35, 0.7, wrapped(A.periodic_noise(T, 41), X, Y)) * boulders * inner
         base = A.mix(base, A.rgb((0.36, 0.48, 0.22)), moss * 0.8)
     if variant == "dark":
-        base = base * np.array([0.82, 0.82, 0.86])
+        base = base * (1.0 - inner[..., None] * (1.0 - np.array([0.82, 0.82, 0.86])))
     base = base * (0.55 + 0.45 * A.smoothstep(0.0, 2.5, crack))[..., None]
     edge_dark = A.smoothstep(-4.0, 0.0, sdf)
     base = A.mix(base, A.rgb((0.25, 0.24, 0.24)), edge_dark * 0.6)
@@ -291,7 +296,7 @@ def deck_platform_tile():
 
 def finish_deck(cv, X, Y, U, V, deck, orient, posts):
     cv.paint(A.blur(A.shift(A.coverage(deck), 4, 5), 2.5) * 0.45, A.SHADOW)
-    cv.paint(A.coverage(deck - 2.0), A.OUTLINE)
+    cv.paint(A.coverage(deck - OUTLINE_PX), A.OUTLINE)
     board = 8.0
     shade, gap, grain = plank_field(U, V, board, 3)
     base = A.rgb(WOOD) * (1 + 0.10 * shade[..., None] + 0.10 * grain[..., None])
@@ -313,7 +318,7 @@ def finish_deck(cv, X, Y, U, V, deck, orient, posts):
 def paint_post(cv, X, Y, cx, cy, r):
     s = A.sd_circle(X, Y, cx, cy, r)
     cv.paint(A.blur(A.shift(A.coverage(s), 4, 5), 2.0) * 0.5, A.SHADOW)
-    cv.paint(A.coverage(s - 2.2), A.OUTLINE)
+    cv.paint(A.coverage(s - OUTLINE_PX), A.OUTLINE)
     rings = 0.5 + 0.5 * np.cos(np.hypot(X - cx, Y - cy) * 2.2)
     base = A.mix(A.rgb((0.55, 0.40, 0.25)), A.rgb((0.44, 0.31, 0.18)), rings * 0.6)
     dome = np.sqrt(np.clip(1 - ((X - cx) ** 2 + (Y - cy) ** 2) / r ** 2, 0, 1))
@@ -345,7 +350,7 @@ def water_rocks(rocks, seed=0, foam=True):
         cv.paint((1 - A.smoothstep(0, 9, field)) * 0.45, SHALLOW)
         cv.paint(np.clip(np.exp(-((field - 3 - fn) / 2.0) ** 2) * (0.7 + 0.4 * fn), 0, 1), FOAM)
     for (cx, cy, rx, ry) in rocks:
-        paint_boulder(cv, X, Y, cx, cy, rx, ry, outline=2.2)
+        paint_boulder(cv, X, Y, cx, cy, rx, ry, outline=OUTLINE_PX)
     return crop(cv)
 
 
@@ -431,7 +436,7 @@ def debris_tile():
     for (cx, cy, hw, hh, ang) in planks:
         s = A.sd_box(X, Y, cx, cy, hw, hh, 1.0, ang)
         cv.paint(A.blur(A.shift(A.coverage(s), 3, 4), 1.5) * 0.45, A.SHADOW)
-        cv.paint(A.coverage(s - 2), A.OUTLINE)
+        cv.paint(A.coverage(s - OUTLINE_PX), A.OUTLINE)
         cv.paint(A.coverage(s), A.lit(A.rgb(WOOD) * 0.95, s, 2.0))
     paint_barrel_top(cv, X, Y, 46, 18, 7.5)
     return crop(cv)
@@ -441,7 +446,7 @@ def paint_barrel_top(cv, X, Y, cx, cy, r):
     s = A.sd_circle(X, Y, cx, cy, r)
     cv.paint(np.exp(-((s - 2) / 2.0) ** 2) * 0.5, FOAM)
     cv.paint(A.blur(A.shift(A.coverage(s), 3, 4), 1.5) * 0.45, A.SHADOW)
-    cv.paint(A.coverage(s - 2), A.OUTLINE)
+    cv.paint(A.coverage(s - OUTLINE_PX), A.OUTLINE)
     cv.paint(A.coverage(s), A.lit((0.56, 0.36, 0.20), s, 2.5))
     hoop = np.abs(A.sd_circle(X, Y, cx, cy, r - 2.0)) - 0.8
     cv.paint(A.coverage(hoop) * 0.9, (0.30, 0.30, 0.32))
@@ -454,7 +459,7 @@ def barrel_tile():
     body = A.sd_box(X, Y, cx, cy, 19, 11, 6, 0.35)
     cv.paint(np.exp(-((body - 2) / 2.2) ** 2) * 0.5, FOAM)
     cv.paint(A.blur(A.shift(A.coverage(body), 4, 5), 2.0) * 0.45, A.SHADOW)
-    cv.paint(A.coverage(body - 2.2), A.OUTLINE)
+    cv.paint(A.coverage(body - OUTLINE_PX), A.OUTLINE)
     Xr, Yr = A.rotate(X, Y, cx, cy, 0.35)
     staves = 0.5 + 0.5 * np.cos((Yr - cy) * 1.3)
     bulge = np.sqrt(np.clip(1 - ((Yr - cy) / 11) ** 2, 0, 1))
@@ -472,7 +477,7 @@ def crate_tile():
     body = A.sd_box(X, Y, 32, 32, 14, 14, 1.5, -0.25)
     cv.paint(np.exp(-((body - 2) / 2.2) ** 2) * 0.5, FOAM)
     cv.paint(A.blur(A.shift(A.coverage(body), 4, 5), 2.0) * 0.45, A.SHADOW)
-    cv.paint(A.coverage(body - 2.2), A.OUTLINE)
+    cv.paint(A.coverage(body - OUTLINE_PX), A.OUTLINE)
     Xr, Yr = A.rotate(X, Y, 32, 32, -0.25)
     shade, gap, grain = plank_field(Yr + 100, Xr, 7.0, 17)
     base = A.rgb((0.70, 0.52, 0.30)) * (1 + 0.08 * shade[..., None] + 0.08 * grain[..., None])
@@ -491,7 +496,7 @@ def log_tile():
     log = A.sd_capsule(X, Y, 12, 40, 50, 24, 5.5)
     cv.paint(np.exp(-((log - 2) / 2.2) ** 2) * 0.5, FOAM)
     cv.paint(A.blur(A.shift(A.coverage(log), 4, 5), 2.0) * 0.45, A.SHADOW)
-    cv.paint(A.coverage(log - 2.2), A.OUTLINE)
+    cv.paint(A.coverage(log - OUTLINE_PX), A.OUTLINE)
     Xr, Yr = A.rotate(X, Y, 31, 32, math.atan2(-16, 38))
     bark = 0.5 + 0.5 * np.sin(Xr * 0.9 + 3 * np.sin(Yr * 0.8))
     base = A.mix(A.rgb((0.50, 0.38, 0.26)), A.rgb((0.36, 0.27, 0.18)), bark * 0.5)

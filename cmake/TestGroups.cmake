@@ -1,0 +1,46 @@
+# Read by CTest (through the include file the build writes): asks the test program which folders of tests/
+# hold shared-process tests and which tests need a process of their own, and adds one CTest entry for each.
+# Every entry keeps its per-test results in ${HULLRUN_TEST_RESULTS}/<entry>.xml.
+#   HULLRUN_TEST_PROGRAM  the test program      HULLRUN_TEST_RESULTS  the folder for the XML results
+#   HULLRUN_TEST_DIRECTORY  the folder the tests run in (the build folder, beside the game's content)
+if(NOT EXISTS "${HULLRUN_TEST_PROGRAM}")
+  add_test(hullrun_tests_NOT_BUILT "${HULLRUN_TEST_PROGRAM}")
+else()
+  execute_process(COMMAND "${HULLRUN_TEST_PROGRAM}" --hullrun_list
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE listing_errors RESULT_VARIABLE listed
+                  WORKING_DIRECTORY "${HULLRUN_TEST_DIRECTORY}")
+  if(NOT listed EQUAL 0)
+    message(WARNING "${HULLRUN_TEST_PROGRAM} --hullrun_list failed (${listed}): ${listing_errors}")
+    add_test(hullrun_tests_NOT_LISTED "${HULLRUN_TEST_PROGRAM}" --hullrun_list)
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^folder (.+)$")
+      set(name "${CMAKE_MATCH_1}")
+      set(selection "--hullrun_folder=${CMAKE_MATCH_1}")
+      # A whole folder of window tests takes a while on a busy machine.
+      set(timeout 900)
+      set(skipped "")
+    elseif(line MATCHES "^own (.+)$")
+      set(name "${CMAKE_MATCH_1}")
+      set(selection "--gtest_filter=${CMAKE_MATCH_1}")
+      set(timeout 120)
+      # A test alone in its process that skips (no display, no xdotool) shows as skipped, not passed.
+      set(skipped "\\[  SKIPPED \\]")
+    else()
+      continue()
+    endif()
+    add_test("${name}" "${HULLRUN_TEST_PROGRAM}" "${selection}" --gtest_brief=1
+             "--gtest_output=xml:${HULLRUN_TEST_RESULTS}/${name}.xml")
+    # One at a time: the tests share one display, and a window opened by a parallel test takes the input
+    # focus, which pauses the spaces of the others.
+    set_tests_properties("${name}" PROPERTIES
+      WORKING_DIRECTORY "${HULLRUN_TEST_DIRECTORY}"
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+      RUN_SERIAL TRUE
+      TIMEOUT ${timeout})
+    if(skipped)
+      set_tests_properties("${name}" PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")
+    endif()
+  endforeach()
+endif()

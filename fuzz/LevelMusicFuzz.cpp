@@ -1,0 +1,22 @@
+// One "LevelMusic.txt" (the named sounds), read by a fresh audio system as start-up reads it, then asked
+// for the level's music as a level asks.
+#include "FuzzSupport.h"
+
+#include "audio/AudioSystem.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  QuietStandardOutput();
+  EnterAudioFolder();
+  WriteInput("Resources/audio/AudioConfig.txt", "");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  WriteInput("Resources/audio/LevelMusic.txt", data, size);
+  AudioSystem audio;
+  audio.LoadAudioConfig();
+  audio.GetLevelMusic("LevelOne");
+  return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "menus/MenuActions.h"
+#include "objects/Component.h"
+
+#include <glm/glm.hpp>
+#include <json/json.h>
+#include <string>
+#include <vector>
+
+class InputManager;
+class Object;
+
+// A vertical list menu: an arrow at the selected option, chosen by mouse hover, arrow keys, the first
+// pad's hat and left stick, and confirmed by Return, the first pad's button 0 or a click on a row.
+// Options that leave the game or the level open a yes/no box first. The option labels are pictures of
+// the menu's layout; this component only knows where the rows are. The owner's SoundEmitter gives
+// the sounds "MenuHover" and "MenuStart".
+class MenuSystem : public Component
+{
+public:
+  static constexpr const char* HoverSound = "MenuHover";
+  static constexpr const char* StartSound = "MenuStart";
+
+  MenuSystem() : Component("MenuSystem") {}
+  void Initialize() override;
+  void Update() override;
+
+  // The row under a world point: an option while browsing, 0 (yes) or 1 (no) while confirming; -1 for none.
+  int HoveredRow(glm::vec2 mouse) const;
+  // Opens the yes/no box; "yes" runs the action.
+  void OpenConfirmation(MenuAction action);
+  // Plays a sound of the owner's SoundEmitter, which stops it when the owner goes.
+  void Sound(const std::string& key) const;
+  // Plays the sound the owner's SoundEmitter names for the key, left to play out after the owner goes.
+  void SoundOutlivingMenu(const std::string& key) const;
+
+  glm::vec2 cursorPos{0.0f, 0.0f};
+  glm::vec2 offset{0.0f, 0.0f};
+  // Set once an action has started a transition: hover, steps and confirming do nothing from then on.
+  bool locked = false;
+  Object* arrow = nullptr;
+  std::vector<std::string> options;
+  bool confirming = false;
+  int selected = 0;
+  Object* confirmation = nullptr;
+  bool firstFrame = true;
+  MenuAction pendingAction = MenuAction::None;
+  // Set by the first transition this menu starts ("Credits" does not lock the menu), so a second press
+  // while it fades starts no second one.
+  bool transitionStarted = false;
+
+private:
+  void Navigate(int hovered, InputManager& input);
+  // Wraps the selection and moves the arrow to it; false in the first update, which takes no confirm.
+  bool PlaceArrow();
+  void Confirm(int hovered, InputManager& input);
+  void CloseConfirmation();
+  bool Offers(const std::string& option) const;
+};
+
+Component* ReadMenuSystem(Json::Value value);

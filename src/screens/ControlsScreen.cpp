@@ -1,0 +1,55 @@
+#include "screens/ControlsScreen.h"
+
+#include "core/InputManager.h"
+#include "objects/Archetypes.h"
+#include "spaces/Space.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/StateFactory.h"
+#include "status/StatusSound.h"
+
+#include <SDL2/SDL.h>
+
+namespace
+{
+// The BACK label and its arrow at the bottom left of the page.
+constexpr float BackLeft = -25.8f;
+constexpr float BackRight = -11.5f;
+constexpr float BackBottom = -14.458333f;
+constexpr float BackTop = -11.541667f;
+
+const bool registered = StateFactory::RegisterMaker(ControlsScreenState, []() -> State* { return new ControlsScreen; });
+
+bool OverBack(const float world[2])
+{
+  return world[0] > BackLeft && world[0] < BackRight && world[1] > BackBottom && world[1] < BackTop;
+}
+}
+
+void ControlsScreen::Load()
+{
+  MakeObject(objects, -10.3f, -13.0f, 1.0f, "menuArrow");
+  MakeObject(objects, 0.0f, 0.0f, 0.0f, "controls");
+  MakeObject(objects, "mouseCursor");
+}
+
+bool ControlsScreen::Update()
+{
+  InputManager* input = InputManager::GetInstance();
+  float mouse[2] = {input->mousePosition[0], input->mousePosition[1]};
+  if (Space* own = SpaceManager::Find(space))
+    own->ScreenToWorld(mouse);
+  // Only a click over BACK leaves; elsewhere the button is not even asked.
+  if (input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, 0) ||
+      (OverBack(mouse) && input->MouseButtonPressed(0)))
+    Leave();
+  return true;
+}
+
+void ControlsScreen::Leave()
+{
+  if (Space* menu = SpaceManager::Find(SpaceManager::SpaceUnderneath(space)))
+    menu->renderer.active = true;
+  StatusSound::PlayNamed("MenuStart");
+  SpaceManager::ResumeBeneath(space);
+  SpaceManager::Remove(space);
+}

@@ -1,0 +1,89 @@
+#include "screens/CreditsScreen.h"
+
+#include "core/EngineGlobals.h"
+#include "core/InputManager.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
+#include "objects/Archetypes.h"
+#include "objects/Object.h"
+#include "screens/ScreenMusic.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/StateFactory.h"
+#include "status/StatusSound.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+namespace
+{
+constexpr float StartY = -62.0f;
+constexpr float EndY = 62.0f;
+constexpr float Speed = 3.0f;
+constexpr float FastSpeed = 15.0f;
+constexpr float ExitFadeTime = 0.75f;
+constexpr float ExitHoldTime = 1.0f;
+const char* const Music = "event:/Music/Level2BGM";
+
+State* MakeCredits()
+{
+  return new CreditsScreen;
+}
+
+// The menus' credits and the end of the game's credits are the same screen in two slots.
+const bool registered = StateFactory::RegisterMaker(CreditsScreenState, MakeCredits) &&
+                        StateFactory::RegisterMaker(EndCreditsScreenState, MakeCredits);
+
+// A sunlit yellow sea under the credits.
+void ColourWater()
+{
+  ShaderWater* water = ShaderPool::waterShader;
+  if (!water)
+    return;
+  water->Use();
+  glUniform4f(water->peakColor, 251.0f / 255.0f, 234.0f / 255.0f, 70.0f / 255.0f, 1.0f);
+  glUniform4f(water->troughColor, -0.5f, -0.5f, -0.5f, 1.0f);
+}
+
+bool ExitPressed()
+{
+  InputManager* input = InputManager::GetInstance();
+  return input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, 0) ||
+         input->JoystickButtonPressed(0, 1) || input->MouseButtonPressed(0);
+}
+}
+
+void CreditsScreen::Load()
+{
+  if (Object* credits = MakeObject(objects, 0.0f, StartY, 0.0f, "credits"))
+    creditsTransform = &credits->transform;
+  ColourWater();
+  StatusSound::Play(Music);
+}
+
+bool CreditsScreen::Update()
+{
+  const float speed = InputManager::GetInstance()->KeyDown(SDL_SCANCODE_DOWN) ? FastSpeed : Speed;
+  const bool scrolledAway = creditsTransform && creditsTransform->position.y > EndY;
+  // A press while the screen already fades out is taken and ignored: a second transition would make a
+  // second main menu.
+  if ((ExitPressed() || scrolledAway) && !leaving)
+    Leave();
+  if (creditsTransform)
+    creditsTransform->SetPosition(creditsTransform->position + glm::vec3(0.0f, speed * EngineGlobals::dt, 0.0f));
+  return true;
+}
+
+void CreditsScreen::Leave()
+{
+  TransitionInfo exit;
+  exit.fadeTime = ExitFadeTime;
+  exit.holdTime = ExitHoldTime;
+  exit.target = MenuMainState;
+  SpaceManager::PushBackTransition(exit);
+  leaving = true;
+}
+
+void CreditsScreen::Unload()
+{
+  ScreenMusic::FadeOut(Music);
+}

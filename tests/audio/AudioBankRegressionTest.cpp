@@ -1,0 +1,81 @@
+#include "audio/AudioBank.h"
+#include "audio/SoundCache.h"
+#include "support/CaptureStdout.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// Sound file names that once reached the decoder from outside the audio folder (found by fuzzing the bank
+// loader): "../../dev/zero" was read for ever.
+namespace
+{
+const std::string Bank = std::string(HULLRUN_FIXTURES) + "/fuzz/audio/leaving.bank";
+
+std::string Refusal(const std::string& event, const std::string& file)
+{
+  return "Audio error: malformed bank " + Bank + ": event \"" + event + "\": the sound file \"" + file +
+         "\" is not inside the audio folder\n";
+}
+}
+
+TEST(AudioBankRegressionTest, SoundFilesOutsideTheAudioFolderLeaveTheirEventOut)
+{
+  AudioBank bank;
+  CaptureStdout capture;
+  ASSERT_TRUE(bank.Load(Bank));
+  // Events come in the order of their paths.
+  EXPECT_EQ(capture.Text(), Refusal("event:/Fuzz/absolute", "/dev/zero") +
+                              Refusal("event:/Fuzz/devZero", "../../dev/zero") +
+                              Refusal("event:/Fuzz/nul", std::string("sfx/a.ogg\0/../../../dev/zero", 28)) +
+                              Refusal("event:/Fuzz/upAndOut", "sfx/../../levels/Level1.lvl"));
+  ASSERT_EQ(bank.events.size(), 1u);
+  EXPECT_EQ(bank.events[0].path, "event:/Fuzz/inside");
+}
+
+struct SoundFileCase
+{
+  const char* name;
+  std::string path;
+};
+
+inline void PrintTo(const SoundFileCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class UnreadableSoundTest : public testing::TestWithParam<SoundFileCase>
+{
+};
+
+// What reaches the cache anyway (a link in the folder to a device, a huge file) is refused before the decoder
+// sees it, reported once, and plays as silence.
+TEST_P(UnreadableSoundTest, IsRefusedBeforeDecodingAndStaysSilent)
+{
+  const SoundFileCase& c = GetParam();
+  SoundCache sounds;
+  CaptureStdout capture;
+  EXPECT_EQ(sounds.Get(c.path)->Frames(), 0u);
+  EXPECT_EQ(sounds.Get(c.path)->Frames(), 0u);
+  EXPECT_EQ(capture.Text(), "Audio error: cannot read sound file " + c.path +
+                              " (it is missing, not a plain file, or larger than 32 MiB)\n");
+}
+
+namespace
+{
+// A file one byte over the limit, without writing its bytes.
+std::string OversizedFile()
+{
+  const std::string path =
+    (std::filesystem::temp_directory_path() / ("hullrun_sound_" + std::to_string(getpid()) + ".wav")).string();
+  std::ofstream(path, std::ios::binary) << "RIFF";
+  std::filesystem::resize_file(path, SoundCache::MaxFileBytes + 1);
+  return path;
+}
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSoundTest,
+                         testing::Values(SoundFileCase{"Device", "/dev/zero"},
+                                         SoundFileCase{"Oversized", OversizedFile()}),
+                         [](const testing::TestParamInfo<SoundFileCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/CaseNames.h"
+
+namespace
+{
+struct StartUpCase
+{
+  const char* name;
+  const char* environment;  // given to env(1) before the game
+  const char* log;          // everything the game prints
+};
+
+class StartUpFailureTest : public testing::TestWithParam<StartUpCase>
+{
+};
+}
+
+// The game in a process of its own where no window or no OpenGL can be had: it prints the error log and
+// exits with a failure status instead of aborting.
+TEST_P(StartUpFailureTest, PrintsTheErrorLogAndExitsWithAFailure)
+{
+  if (!std::filesystem::exists("hullrun"))
+    GTEST_SKIP() << "needs the built game beside the tests";
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + GetParam().environment +
+                              " ./hullrun 2>/dev/null";
+  std::string printed;
+  FILE* game = popen(command.c_str(), "r");
+  ASSERT_NE(game, nullptr);
+  char buffer[256];
+  for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0; count = fread(buffer, 1, sizeof buffer, game))
+    printed.append(buffer, count);
+  const int status = pclose(game);
+  EXPECT_EQ(printed, GetParam().log);
+  ASSERT_TRUE(WIFEXITED(status)) << "the game ended by a signal, " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Drivers, StartUpFailureTest,
+  testing::Values(StartUpCase{"NoDisplay", "",
+                              "---- Error Log ----\nRuntime error in 'Context' at function 'CreateContext'\n"
+                              "SDL window creation failed.\n--- End of Log ---\n"},
+                  // SDL's dummy driver makes no OpenGL windows.
+                  StartUpCase{"NoOpenGLWindow", "SDL_VIDEODRIVER=dummy",
+                              "---- Error Log ----\nRuntime error in 'Context' at function 'CreateContext'\n"
+                              "SDL window creation failed.\n--- End of Log ---\n"},
+                  // The offscreen driver's window has an EGL context, which GLEW's GLX loader cannot start on.
+                  StartUpCase{"NoGlxContext", "SDL_VIDEODRIVER=offscreen",
+                              "---- Error Log ----\nRuntime error in 'Context' at function 'Init'\n"
+                              "glew initialization failed.\n--- End of Log ---\n"}),
+  CaseNames());

@@ -1,0 +1,197 @@
+#include "menus/MenuFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/AudioTestSupport.h"
+#include "menus/SettingsFile.h"
+#include "menus/SettingsMenu.h"
+
+#include <filesystem>
+
+namespace
+{
+const char* const MusicBus = "bus:/Music";
+const char* const EffectsBus = "bus:/SFX";
+// Inside the label column of the settings page.
+constexpr float LabelX = -15.0f;
+
+float LabelY(int row)
+{
+  return 9.16666667f - 2.91666667f * static_cast<float>(row);
+}
+}
+
+class SettingsMenuTest : public MenuFixture
+{
+protected:
+  // The main menu, then its "Settings" option chosen by keys; the page's first update has run.
+  void OpenSettings()
+  {
+    OpenMainMenu();
+    menuSpace = level;
+    Tap(SDL_SCANCODE_DOWN);
+    Tap(SDL_SCANCODE_DOWN);
+    Tap(SDL_SCANCODE_RETURN);
+    level = TopSpace()->id;
+    page = dynamic_cast<SettingsMenu*>(TopSpace()->state);
+    ASSERT_NE(page, nullptr);
+  }
+
+  static AudioSystem& Audio() { return *EngineGlobals::audioSystem; }
+
+  bool SettingsFileExists() const { return std::filesystem::exists(SettingsPath()); }
+
+  SpaceID menuSpace = NoSpace;
+  SettingsMenu* page = nullptr;
+};
+
+TEST_F(SettingsMenuTest, RowsStopAtBothEndsInsteadOfWrapping)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  ASSERT_EQ(page->row, SettingsMenu::BackRow);
+  Tap(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(page->row, SettingsMenu::BackRow);
+  for (int row = SettingsMenu::BackRow - 1; row >= SettingsMenu::FullscreenRow; --row)
+  {
+    Tap(SDL_SCANCODE_UP);
+    EXPECT_EQ(page->row, row);
+  }
+  Tap(SDL_SCANCODE_UP);
+  EXPECT_EQ(page->row, SettingsMenu::FullscreenRow);
+}
+
+TEST_F(SettingsMenuTest, TheLabelUnderTheMouseChoosesItsRowAndHoldsItAgainstTheKeys)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  for (int row = SettingsMenu::FullscreenRow; row <= SettingsMenu::BackRow; ++row)
+  {
+    SCOPED_TRACE(row);
+    PointAt({LabelX, LabelY(row)});
+    Step(1);
+    EXPECT_EQ(page->row, row);
+    EXPECT_NEAR(page->selector->position.y, LabelY(row), 1e-5f);
+    Tap(row == SettingsMenu::BackRow ? SDL_SCANCODE_UP : SDL_SCANCODE_DOWN);
+    EXPECT_EQ(page->row, row);
+  }
+}
+
+TEST_F(SettingsMenuTest, AClickAwayFromEveryRowAndKnobGoesBackToTheMenu)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  Click();
+  EXPECT_FALSE(StateFactory::StateExists(SettingsMenuState));
+  Space* menu = SpaceManager::Find(menuSpace);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->paused);
+  EXPECT_TRUE(menu->renderer.active);
+  level = menuSpace;
+  Tap(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(Menu()->selected, 3) << "the menu answers again";
+}
+
+TEST_F(SettingsMenuTest, ClickingTheFullScreenLabelSwitchesTheWindowAndTheChoiceIsKept)
+{
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  ASSERT_TRUE(EngineGlobals::fullscreen);
+  PointAt({LabelX, LabelY(SettingsMenu::FullscreenRow)});
+  Step(1);
+  Click();
+  EXPECT_FALSE(EngineGlobals::fullscreen);
+  EXPECT_FALSE(SettingsFile::Read(SettingsPath()).fullscreen);
+  Click();
+  EXPECT_TRUE(EngineGlobals::fullscreen);
+  EXPECT_TRUE(SettingsFile::Read(SettingsPath()).fullscreen);
+}
+
+TEST_F(SettingsMenuTest, DraggingAKnobSevenUnitsRaisesItsVolumeByAQuarterAndIsKeptOnRelease)
+{
+  Audio().SetBusVolume(EffectsBus, 0.5f);
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  const glm::vec3 knob = page->effectsKnob->position;
+  ASSERT_NEAR(knob.x, 8.0f, 1e-5f);
+  PointAt({knob.x, knob.y});
+  Step(1);
+  EXPECT_EQ(page->row, SettingsMenu::EffectsRow);
+  MouseButton(true);
+  for (int unit = 1; unit <= 7; ++unit)
+  {
+    PointAt({knob.x + static_cast<float>(unit), knob.y});
+    Step(1);
+  }
+  EXPECT_FALSE(SettingsFileExists()) << "written once the drag ends, not at every step";
+  MouseButton(false);
+  Step(1);
+  // A window point is 1/24 of a unit, 1/672 of the volume.
+  EXPECT_NEAR(Audio().GetBusVolume(EffectsBus), 0.75f, 0.003f);
+  EXPECT_NEAR(page->effectsKnob->position.x, 15.0f, 0.1f);
+  EXPECT_NEAR(SettingsFile::Read(SettingsPath()).effectsVolume, Audio().GetBusVolume(EffectsBus), 1e-6f);
+}
+
+TEST_F(SettingsMenuTest, HoldingRightHalfASecondTakesTheMusicFromHalfToFullAndNoFurther)
+{
+  Audio().SetBusVolume(MusicBus, 0.5f);
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  Tap(SDL_SCANCODE_UP);
+  Tap(SDL_SCANCODE_UP);
+  ASSERT_EQ(page->row, SettingsMenu::MusicRow);
+  Key(SDL_SCANCODE_RIGHT, true);
+  Step(15);
+  EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 0.75f, 1e-4f);
+  Step(15);
+  EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 1.0f, 1e-4f);
+  Step(30);
+  EXPECT_EQ(Audio().GetBusVolume(MusicBus), 1.0f);
+  EXPECT_EQ(page->musicKnob->position, glm::vec3(22.0f, 3.3333333f, 1.0f));
+  EXPECT_FALSE(SettingsFileExists());
+  Key(SDL_SCANCODE_RIGHT, false);
+  Step(1);
+  EXPECT_EQ(SettingsFile::Read(SettingsPath()).musicVolume, 1.0f);
+}
+
+TEST_F(SettingsMenuTest, MasterVolumeAtZeroSilencesTheMusicAndTheMenuSounds)
+{
+  constexpr std::size_t Buffer = 1024;
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  OutputCapture capture;
+  Audio().PlayEvent("event:/Music/Ambience");
+  Step(1);
+  const auto before = capture.Record(8 * Buffer);
+  ASSERT_EQ(before.left.size(), 8 * Buffer);
+  ASSERT_GT(Rms(before.left, 2 * Buffer, 8 * Buffer), 0.001f) << "the music is heard at first";
+
+  for (int row = 0; row < 3; ++row)
+    Tap(SDL_SCANCODE_UP);
+  ASSERT_EQ(page->row, SettingsMenu::MasterRow);
+  Key(SDL_SCANCODE_LEFT, true);
+  Step(70);
+  Key(SDL_SCANCODE_LEFT, false);
+  Step(1);
+  EXPECT_EQ(Audio().GetMasterVolume(), 0.0f);
+  EXPECT_EQ(page->masterKnob->position.x, -6.0f);
+  capture.Record(4 * Buffer); // the volume's short glide down
+  const auto heard = capture.Record(8 * Buffer, [this] {
+    Tap(SDL_SCANCODE_DOWN); // a new row: the hover sound
+  });
+  ASSERT_EQ(heard.left.size(), 8 * Buffer);
+  EXPECT_EQ(Peak(heard.left), 0.0f);
+  EXPECT_EQ(Peak(heard.right), 0.0f);
+  Audio().StopEvent("event:/Music/Ambience", true);
+}
+
+// A settings file from an earlier run, found at start-up.
+class SettingsRestoreTest : public SettingsMenuTest
+{
+protected:
+  void BeforeStartUp() override { SettingsFile::Write(SettingsPath(), PlayerSettings{0.3f, 0.4f, 0.6f, false}); }
+};
+
+TEST_F(SettingsRestoreTest, TheGameStartsWithTheSettingsOfTheLastRun)
+{
+  EXPECT_FLOAT_EQ(Audio().GetMasterVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(Audio().GetBusVolume(MusicBus), 0.4f);
+  EXPECT_FLOAT_EQ(Audio().GetBusVolume(EffectsBus), 0.6f);
+  EXPECT_FALSE(EngineGlobals::fullscreen);
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  EXPECT_NEAR(page->masterKnob->position.x, 28.0f * 0.3f - 6.0f, 1e-5f);
+  EXPECT_NEAR(page->musicKnob->position.x, 28.0f * 0.4f - 6.0f, 1e-5f);
+  EXPECT_NEAR(page->effectsKnob->position.x, 28.0f * 0.6f - 6.0f, 1e-5f);
+}

@@ -1,0 +1,55 @@
+#include "screens/ScreenFixture.h"
+
+#include "spaces/Level.h"
+#include "status/CharacterHealth.h"
+
+class LoseScreenTest : public ScreenFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScreenFixture::SetUp();
+    if (IsSkipped())
+      return;
+    played = std::string(HULLRUN_FIXTURES) + "/levels/scenario/boat_range.json";
+    OpenLevel("scenario/boat_range.json");
+  }
+
+  void Sink()
+  {
+    Object* boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+    boat->GetComponent<CharacterHealth>()->health = 0.0f;
+    Step(1);
+  }
+
+  static std::string BottomLevelPath()
+  {
+    const auto* level = dynamic_cast<const Level*>(SpaceManager::Spaces().front()->state);
+    return level ? level->levelPath : "";
+  }
+
+  std::string played;
+};
+
+TEST_F(LoseScreenTest, ReturnRestartsTheLevelThatWasBeingPlayed)
+{
+  Sink();
+  Step(10);
+  ASSERT_EQ(Stack(), std::vector<StateType>{LoseScreenState});
+  EXPECT_EQ(GameFlags::restartLevelPath, played);
+  Tap(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
+  EXPECT_EQ(BottomLevelPath(), played) << "not the first level: the one the boat sank in";
+}
+
+TEST_F(LoseScreenTest, ReturnHeldSinceBeforeTheBoatSankRestartsAtOnce)
+{
+  // The gunner's inventory takes the press in the level, so only a held key can restart.
+  Key(SDL_SCANCODE_RETURN, true);
+  Step(2);
+  Sink();
+  Step(1);
+  EXPECT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
+  EXPECT_EQ(BottomLevelPath(), played);
+}

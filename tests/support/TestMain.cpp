@@ -1,0 +1,187 @@
+// The test program's entry. Besides gtest's own flags it knows two, which CTest uses to run the suite in
+// a few processes instead of one per test:
+//   --hullrun_list            prints "folder NAME" for every folder of tests/ that holds shared-process
+//                             tests and "own SUITE.TEST" for every test that needs a process of its own
+//   --hullrun_folder=NAME     runs the shared-process tests of tests/NAME/
+// With --gtest_brief=1 a passing test's standard output is dropped too, so a run shows only its failures,
+// each with everything the test printed.
+#include "support/OwnProcess.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+std::set<std::string>& OwnProcessFiles()
+{
+  static std::set<std::string> files;
+  return files;
+}
+
+namespace
+{
+const std::string TestsRoot = HULLRUN_TESTS_ROOT;
+const std::string ListFlag = "--hullrun_list";
+const std::string FolderFlag = "--hullrun_folder=";
+
+// The folder of tests/ a test's source lies in; "." for a file directly in tests/.
+std::string FolderOf(const testing::TestInfo& test)
+{
+  std::string file = test.file();
+  if (file.rfind(TestsRoot, 0) == 0)
+    file = file.substr(TestsRoot.size());
+  const std::size_t slash = file.find('/');
+  return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
+std::string FullName(const testing::TestInfo& test)
+{
+  return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+bool OwnsProcess(const testing::TestInfo& test)
+{
+  return OwnProcessFiles().count(test.file()) != 0;
+}
+
+template <typename Visit> void ForEachTest(Visit&& visit)
+{
+  const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+  for (int s = 0; s < unit.total_test_suite_count(); ++s)
+  {
+    const testing::TestSuite& suite = *unit.GetTestSuite(s);
+    for (int t = 0; t < suite.total_test_count(); ++t)
+      visit(*suite.GetTestInfo(t));
+  }
+}
+
+void List()
+{
+  std::map<std::string, int> folders;
+  std::vector<std::string> owners;
+  ForEachTest([&](const testing::TestInfo& test) {
+    if (OwnsProcess(test))
+      owners.push_back(FullName(test));
+    else
+      ++folders[FolderOf(test)];
+  });
+  for (const auto& folder : folders)
+    std::cout << "folder " << folder.first << "\n";
+  for (const std::string& owner : owners)
+    std::cout << "own " << owner << "\n";
+}
+
+// Narrows the run to one folder's shared-process tests, naming each in the filter.
+void KeepFolder(const std::string& folder)
+{
+  std::string filter;
+  ForEachTest([&](const testing::TestInfo& test) {
+    if (!OwnsProcess(test) && FolderOf(test) == folder)
+      filter += (filter.empty() ? "" : ":") + FullName(test);
+  });
+  // An unknown folder runs nothing rather than everything.
+  GTEST_FLAG_SET(filter, filter.empty() ? "-*" : filter);
+}
+
+// Sends standard output to a scratch file while each test runs and passes it on only when the test
+// failed. A crash passes on what the crashing test printed before the process dies.
+class QuietPasses : public testing::EmptyTestEventListener
+{
+public:
+  QuietPasses()
+  {
+    std::FILE* file = std::tmpfile();
+    scratch = file ? dup(fileno(file)) : -1;
+    if (file)
+      std::fclose(file);
+    current = this;
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+      std::signal(signal, Crashed);
+  }
+
+  void OnTestStart(const testing::TestInfo& test) override
+  {
+    if (scratch < 0)
+      return;
+    std::snprintf(running, sizeof running, "[  CRASHED ] %s\n", FullName(test).c_str());
+    Flush();
+    ftruncate(scratch, 0);
+    lseek(scratch, 0, SEEK_SET);
+    saved = dup(STDOUT_FILENO);
+    dup2(scratch, STDOUT_FILENO);
+  }
+
+  void OnTestEnd(const testing::TestInfo& test) override
+  {
+    if (saved < 0)
+      return;
+    Flush();
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    saved = -1;
+    if (test.result()->Failed())
+      PassOn(STDOUT_FILENO);
+  }
+
+private:
+  static void Flush()
+  {
+    std::cout.flush();
+    std::fflush(stdout);
+  }
+
+  void PassOn(int target) const
+  {
+    lseek(scratch, 0, SEEK_SET);
+    char buffer[4096];
+    for (ssize_t count = read(scratch, buffer, sizeof buffer); count > 0; count = read(scratch, buffer, sizeof buffer))
+      if (write(target, buffer, static_cast<std::size_t>(count)) < 0)
+        return;
+  }
+
+  static void Crashed(int signal)
+  {
+    if (current && current->saved >= 0)
+    {
+      std::fflush(stdout);
+      current->PassOn(current->saved);
+      if (write(current->saved, current->running, std::strlen(current->running)) < 0)
+        std::_Exit(1);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+
+  static QuietPasses* current;
+  int scratch = -1;
+  int saved = -1;
+  char running[512] = {};
+};
+
+QuietPasses* QuietPasses::current = nullptr;
+}
+
+int main(int argc, char** argv)
+{
+  testing::InitGoogleTest(&argc, argv);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  for (const std::string& argument : arguments)
+  {
+    if (argument == ListFlag)
+    {
+      List();
+      return 0;
+    }
+    if (argument.rfind(FolderFlag, 0) == 0)
+      KeepFolder(argument.substr(FolderFlag.size()));
+  }
+  if (GTEST_FLAG_GET(brief))
+    testing::UnitTest::GetInstance()->listeners().Append(new QuietPasses);
+  return RUN_ALL_TESTS();
+}
