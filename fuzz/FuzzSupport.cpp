@@ -13,18 +13,29 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+std::string MakeScratchFolder()
+{
+  std::string pattern = (fs::temp_directory_path() / "hullrun-fuzz-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("no scratch folder");
+  return pattern + "/";
+}
+
+void RemoveScratchFolder()
+{
+  std::error_code ignored;
+  fs::remove_all(ScratchFolder(), ignored);
+}
+}
+
 const std::string& ScratchFolder()
 {
-  static const std::string folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "hullrun-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("no scratch folder");
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(ScratchFolder(), ignored);
-    });
-    return pattern + "/";
-  }();
+  static const std::string folder = MakeScratchFolder();
+  // Registered once the name exists, so that it runs before the name is destroyed at exit.
+  static const bool removedAtExit = std::atexit(RemoveScratchFolder) == 0;
+  (void)removedAtExit;
   return folder;
 }
 

@@ -44,6 +44,8 @@ findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
 cd "$build"
 export SDL_AUDIODRIVER=dummy
+# The targets write every input to a file; memory is quicker than the disk.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 # Mesa and SDL keep a few allocations until exit on purpose; only leaks through the engine count.
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 # -rss_limit_mb: every loader caps what a file may ask for far below this, so going past it is a finding.

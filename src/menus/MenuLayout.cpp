@@ -33,8 +33,9 @@ Object* MakeArchetypeEntry(ObjectManager& objects, const Json::Value& entry, con
     return nullptr;
   }
   const Json::Value& position = entry["Position"];
-  const bool placed = position.isArray() && position.size() >= 3 && position[0].isNumeric() &&
-                      position[1].isNumeric() && position[2].isNumeric();
+  // Fewer than three numbers (a missing one reads as null) place the object at the origin.
+  const bool placed =
+    position.isArray() && position[0].isNumeric() && position[1].isNumeric() && position[2].isNumeric();
   if (!placed)
     return MakeObject(objects, 0.0f, 0.0f, 0.0f, entry["Archetype"].asString());
   return MakeObject(objects, position[0].asFloat(), position[1].asFloat(), position[2].asFloat(),

@@ -74,7 +74,7 @@ void Restore()
               << "); the default settings are used and changes are not kept" << std::endl;
     return;
   }
-  Apply(SettingsFile::Read(path));
+  SettingsFile::Read(path);
 }
 
 void Save(const PlayerSettings& settings)

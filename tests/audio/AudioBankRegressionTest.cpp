@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-// Sound file names that once reached the decoder from outside the audio folder (found by fuzzing the bank
-// loader): "../../dev/zero" was read for ever.
+// Sound file names that once reached the decoder from outside the audio folder: "../../dev/zero" was read
+// for ever. The inputs are in tests/fixtures/fuzz/.
 namespace
 {
 const std::string Bank = std::string(HULLRUN_FIXTURES) + "/fuzz/audio/leaving.bank";

@@ -1,10 +1,11 @@
+#include "support/CaseNames.h"
+#include "support/Occurrences.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
-
-#include "support/CaseNames.h"
 
 namespace
 {
@@ -12,7 +13,7 @@ struct StartUpCase
 {
   const char* name;
   const char* environment;  // given to env(1) before the game
-  const char* log;          // everything the game prints
+  const char* log;          // everything the game prints; null for any error log of the context
 };
 
 class StartUpFailureTest : public testing::TestWithParam<StartUpCase>
@@ -35,22 +36,30 @@ TEST_P(StartUpFailureTest, PrintsTheErrorLogAndExitsWithAFailure)
   for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0; count = fread(buffer, 1, sizeof buffer, game))
     printed.append(buffer, count);
   const int status = pclose(game);
-  EXPECT_EQ(printed, GetParam().log);
+  if (GetParam().log)
+  {
+    EXPECT_EQ(printed, GetParam().log);
+  }
+  else
+  {
+    EXPECT_EQ(printed.rfind("---- Error Log ----\nRuntime error in 'Context' at function '", 0), 0u) << printed;
+    EXPECT_EQ(Occurrences(printed, "\n--- End of Log ---\n"), 1u) << printed;
+  }
   ASSERT_TRUE(WIFEXITED(status)) << "the game ended by a signal, " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
   Drivers, StartUpFailureTest,
-  testing::Values(StartUpCase{"NoDisplay", "",
-                              "---- Error Log ----\nRuntime error in 'Context' at function 'CreateContext'\n"
-                              "SDL window creation failed.\n--- End of Log ---\n"},
-                  // SDL's dummy driver makes no OpenGL windows.
-                  StartUpCase{"NoOpenGLWindow", "SDL_VIDEODRIVER=dummy",
-                              "---- Error Log ----\nRuntime error in 'Context' at function 'CreateContext'\n"
-                              "SDL window creation failed.\n--- End of Log ---\n"},
-                  // The offscreen driver's window has an EGL context, which GLEW's GLX loader cannot start on.
-                  StartUpCase{"NoGlxContext", "SDL_VIDEODRIVER=offscreen",
-                              "---- Error Log ----\nRuntime error in 'Context' at function 'Init'\n"
-                              "glew initialization failed.\n--- End of Log ---\n"}),
+  testing::Values(
+    // SDL's dummy driver makes no OpenGL windows.
+    StartUpCase{"NoOpenGLWindow", "SDL_VIDEODRIVER=dummy",
+                "---- Error Log ----\nRuntime error in 'Context' at function 'CreateContext'\n"
+                "SDL window creation failed.\n--- End of Log ---\n"},
+    // The offscreen driver's window has an EGL context, which GLEW's GLX loader cannot start on.
+    StartUpCase{"NoGlxContext", "SDL_VIDEODRIVER=offscreen",
+                "---- Error Log ----\nRuntime error in 'Context' at function 'Init'\n"
+                "glew initialization failed.\n--- End of Log ---\n"},
+    // With no display at all, which of the two faults comes depends on the video drivers SDL was built with.
+    StartUpCase{"NoDisplay", "", nullptr}),
   CaseNames());

@@ -225,10 +225,10 @@ TEST_F(WaterTest, WavesMoveWithTime)
   const std::vector<int> start = Greens(Row(360));
   RenderFrame();
   EXPECT_EQ(Greens(Row(360)), start) << "the same time draws the same sea";
-  // A tenth of a second moves the crests a few pixels; twice the time, twice as far, one way.
+  // A second moves the crests some pixels, less than half a wave; twice the time, twice as far, one way.
   const int waveLength = EngineGlobals::drawableWidth / std::max(Crests(start), 1);
   std::vector<int> shifts;
-  for (float later : {1.1f, 1.2f})
+  for (float later : {2.0f, 3.0f})
   {
     SetWater(later, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
     RenderFrame();

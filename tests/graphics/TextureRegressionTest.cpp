@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Pictures that once cost gigabytes or undefined behaviour before any check (found by fuzzing the decoder).
+// Pictures that once cost gigabytes or undefined behaviour before any check (inputs in tests/fixtures/fuzz/).
 namespace
 {
 const std::string Pictures = std::string(HULLRUN_FIXTURES) + "/fuzz/png/";

@@ -1,5 +1,6 @@
 #include "menus/MenuFixture.h"
 
+#include "audio/AudioSystem.h"
 #include "graphics/Renderer.h"
 #include "spaces/Level.h"
 
@@ -244,6 +245,9 @@ TEST_F(MenuSystemTest, EscapeOnThePauseMenuResumesTheLevelAtOnce)
   EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
   EXPECT_EQ(SpaceCount(), 1u);
   EXPECT_FALSE(SpaceManager::Find(levelSpace)->paused);
+  Step(2);
+  EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/UISFX/MenuStart"))
+    << "the click plays on after the menu and its sound emitter have gone";
 }
 
 TEST_F(MenuSystemTest, AfterStartGameTheMenuTakesNoMoreInput)

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-// Archetype files that once hung start-up (found by fuzzing the loader): a component key with a NUL in it.
+// Archetype files that once hung start-up: a component key with a NUL in it (inputs in tests/fixtures/fuzz/).
 namespace
 {
 const std::string Folder = std::string(HULLRUN_FIXTURES) + "/fuzz/archetypes/";

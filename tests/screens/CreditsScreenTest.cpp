@@ -45,7 +45,7 @@ TEST_F(CreditsScreenTest, TheCreditsScrollUpAndFiveTimesFasterWhileDownIsHeld)
 TEST_F(CreditsScreenTest, OnlyTheFirstExitPressFadesToTheOneMainMenu)
 {
   Show(CreditsScreenState);
-  StepFor(2.0f);
+  StepFor(2.0f, 0.1f);
   Tap(SDL_SCANCODE_RETURN);
   EXPECT_EQ(Transitions(), 1);
   EXPECT_TRUE(Screen<CreditsScreen>()->leaving);
@@ -54,7 +54,7 @@ TEST_F(CreditsScreenTest, OnlyTheFirstExitPressFadesToTheOneMainMenu)
   Click(SDL_BUTTON_LEFT);
   EXPECT_EQ(Transitions(), 1);
 
-  StepFor(3.0f);
+  StepFor(3.0f, 0.1f);
   EXPECT_EQ(Stack(), std::vector<StateType>{MenuMainState});
 }
 
@@ -67,7 +67,10 @@ TEST_F(CreditsScreenTest, TheCreditsMusicFadesOutWhenTheScreenEnds)
   SpaceManager::Remove(credits);
   Step(1);
   EXPECT_TRUE(audio->IsEventPlaying(CreditsMusic)) << "a fade, not a cut";
-  StepFor(2.0f);
+  // The sound device mixes in real time: give the 1.5 s fade a few seconds of it.
+  const Uint32 deadline = SDL_GetTicks() + 5000;
+  while (audio->IsEventPlaying(CreditsMusic) && SDL_GetTicks() < deadline)
+    SDL_Delay(10);
   EXPECT_FALSE(audio->IsEventPlaying(CreditsMusic));
 }
 

@@ -59,16 +59,16 @@ TEST_F(DialogueOverlayTest, ThePauseMenuHoldsTheScriptWhereItStopped)
   OpenFirstLevel();
   Dialogue* script = Script();
   ASSERT_NE(script, nullptr);
-  StepFor(2.0f);
+  StepFor(2.0f, 0.1f);
   Tap(SDL_SCANCODE_ESCAPE);
   ASSERT_EQ(Stack().back(), MenuPauseState);
   const float paused = script->time;
-  StepFor(3.0f);
+  StepFor(3.0f, 0.1f);
   EXPECT_EQ(script->time, paused);
 
   // What the pause menu's resume does.
   SpaceManager::ResumeAll();
   SpaceManager::Remove(SpaceManager::Spaces().back()->id);
-  StepFor(1.0f);
+  StepFor(1.0f, 0.1f);
   EXPECT_NEAR(script->time, paused + 1.0f, 1e-3f);
 }

@@ -39,14 +39,14 @@ protected:
 
 TEST_F(DialogueTest, NothingShowsForFiveSecondsThenTheBoxAndThePortraitsFadeInBesideIt)
 {
-  for (int frame = 0; frame < 297; ++frame)
+  for (int frame = 0; frame < 99; ++frame)
   {
-    Step(1);
+    Step(1, 0.05f);
     for (const char* name : Fading)
       ASSERT_LE(Alpha(name), 0.0f) << name << " at frame " << frame;
     ASSERT_EQ(Find("text")->GetSprite(), nullptr);
   }
-  StepFor(0.55f);
+  StepFor(0.55f, 0.05f);
   for (const char* name : Fading)
     EXPECT_NEAR(Alpha(name), 0.5f, 0.01f) << name;
 

@@ -9,12 +9,12 @@ class SplashScreenTest : public ScreenFixture
 {
 protected:
   // Frames until the bottom space runs a state of that type (limit + 1 when it never does).
-  int FramesUntil(StateType type, int limit)
+  int FramesUntil(StateType type, int limit, float dt = FrameTime)
   {
     int frames = 0;
     while (Stack().front() != type && frames <= limit)
     {
-      Step(1);
+      Step(1, dt);
       ++frames;
     }
     return frames;
@@ -23,19 +23,21 @@ protected:
 
 TEST_F(SplashScreenTest, WithoutInputTheSplashHandsOverAfterTenSecondsAndTheLogoThreeAndAHalfLater)
 {
+  // Twentieth-of-a-second frames: 10 s is 200 frames, and the new state runs from the frame after.
+  constexpr float dt = 0.05f;
   const SpaceID splash = Show(SplashScreenState);
-  const int splashFrames = FramesUntil(LogoScreenState, 700);
-  EXPECT_GE(splashFrames, 594);
-  EXPECT_LE(splashFrames, 606);
+  const int splashFrames = FramesUntil(LogoScreenState, 300, dt);
+  EXPECT_GE(splashFrames, 199);
+  EXPECT_LE(splashFrames, 203);
   ASSERT_EQ(Stack(), std::vector<StateType>{LogoScreenState});
   EXPECT_EQ(SpaceManager::Spaces().front()->id, splash) << "the splash replaces its own state";
   EXPECT_FALSE(StateFactory::StateExists(SplashScreenState));
 
   const Transform* logo = Screen<LogoScreen>()->logoTransform;
   ASSERT_NE(logo, nullptr);
-  const int logoFrames = FramesUntil(MenuMainState, 300);
-  EXPECT_GE(logoFrames, 204);
-  EXPECT_LE(logoFrames, 216);
+  const int logoFrames = FramesUntil(MenuMainState, 100, dt);
+  EXPECT_GE(logoFrames, 70);
+  EXPECT_LE(logoFrames, 74);
   EXPECT_EQ(Stack(), std::vector<StateType>{MenuMainState});
   EXPECT_EQ(SpaceManager::Spaces().front()->id, splash);
 }

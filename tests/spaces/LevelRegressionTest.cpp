@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-// Levels that once made the loader ask for far more than the file holds (found by fuzzing the loader).
+// Levels that once made the loader ask for far more than the file holds (inputs in tests/fixtures/fuzz/).
 namespace
 {
 const std::string Levels = std::string(HULLRUN_FIXTURES) + "/fuzz/levels/";

@@ -185,8 +185,15 @@ TEST_F(LevelTest, EveryFixtureLoadsWhatItCanWithoutThrowing)
     Level level(Levels + file);
     CaptureStdout quiet;
     EXPECT_NO_THROW(level.Load());
+    // A fixture's own tileset picture always loads (image_as_given names the game's, whose grid it does
+    // not describe).
     for (TileMap* map : level.tileMaps)
-      EXPECT_NE(map->sprite, nullptr);
+    {
+      if (map->imagePath.rfind(Levels, 0) == 0)
+      {
+        EXPECT_NE(map->sprite, nullptr) << map->imagePath;
+      }
+    }
     EXPECT_NO_THROW(level.Unload());
   }
 }
@@ -420,6 +427,10 @@ TEST_F(LevelTest, TheSampleFirstLevelLoadsCleanlyWithTheGameArchetypes)
   for (const char* archetype : {"buoy", "crate", "flag", "music"})
     EXPECT_FALSE(Named(level.objects, archetype).empty()) << archetype;
   for (const char* archetype : {"buoy", "crate"})
-    EXPECT_NE(Named(level.objects, archetype).front()->GetSprite(), nullptr) << archetype;
+  {
+    const std::vector<Object*> found = Named(level.objects, archetype);
+    ASSERT_FALSE(found.empty()) << archetype;
+    EXPECT_NE(found.front()->GetSprite(), nullptr) << archetype;
+  }
   EXPECT_NE(MakeObject(level.objects, "loading"), nullptr);
 }

@@ -178,7 +178,7 @@ def main():
         out.alpha_composite(part, (0, y))
         y += part.height
     os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    out.save(OUTPUT, optimize=True)
+    out.convert("RGB").save(OUTPUT, optimize=True)
     print("wrote", os.path.relpath(OUTPUT, ROOT))
 
 

@@ -41,7 +41,7 @@ COAST = {
     "r": {"NW": 6, "N": 7, "NE": 8, "W": 14, "": 15, "E": 16, "SW": 22, "S": 23, "SE": 24,
           "bay SE": 20, "bay SW": 21, "bay NE": 28, "bay NW": 29},
 }
-INLAND = {"s": [10] * 10 + [25, 26, 61, 60], "r": [15] * 6 + [27, 62]}  # plain land, now and then a variant
+INLAND = {"s": [10] * 20 + [25, 26, 61, 60], "r": [15] * 8 + [27, 62]}  # plain land, now and then a variant
 SINGLE = {"i": 30, "o": 31, "x": 45, "X": 46, "c": 48}
 DECOR = {"w": 49, "k": 50, "l": 51, "f": 52, "d": 53, "b": 54, "q": 55, "g": 56, "~": 59, "R": 47, "p": 43}
 
