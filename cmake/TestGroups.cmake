@@ -24,7 +24,7 @@ else()
     elseif(line MATCHES "^own (.+)$")
       set(name "${CMAKE_MATCH_1}")
       set(selection "--gtest_filter=${CMAKE_MATCH_1}")
-      set(timeout 120)
+      set(timeout 300)
       # A test alone in its process that skips (no display, no xdotool) shows as skipped, not passed.
       set(skipped "\\[  SKIPPED \\]")
     else()

@@ -28,6 +28,13 @@ public:
 
   const unsigned char* Pixels() const { return pixels.get(); }
 
+  // The chunk walk Load makes before decoding, up to the end chunk. Empty image-data chunks are valid PNG
+  // and add nothing, but stb_image copies the first one into its still-null buffer (undefined behaviour),
+  // so they are taken out of bytes; the data of the others is gathered in imageData. False when a chunk
+  // claims more bytes than the file holds: stb_image would first grow its buffer to the claimed size,
+  // gigabytes for a few bytes of file.
+  static bool TidyChunks(std::string& bytes, std::string& imageData);
+
   int width = 0;
   int height = 0;
 

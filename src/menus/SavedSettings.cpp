@@ -74,7 +74,7 @@ void Restore()
               << "); the default settings are used and changes are not kept" << std::endl;
     return;
   }
-  SettingsFile::Read(path);
+  Apply(SettingsFile::Read(path));
 }
 
 void Save(const PlayerSettings& settings)

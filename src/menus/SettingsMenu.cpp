@@ -87,7 +87,7 @@ void SetVolume(int row, float volume)
   if (!audio)
     return;
   if (row == SettingsMenu::MasterRow)
-    (void)volume;
+    audio->SetMasterVolume(volume);
   else
     audio->SetBusVolume(BusOf(row), volume);
 }
@@ -263,9 +263,9 @@ void SettingsMenu::Slide(InputManager& input)
   if (input.KeyDown(LeftKey))
     volume -= EngineGlobals::dt;
   if (input.KeyDown(RightKey))
-    volume += 2.0f * EngineGlobals::dt;
+    volume += EngineGlobals::dt;
   if (input.MouseButtonDown(0) && Distance(row) < KnobReach)
-    volume += (mouse.x - previousMouse.x) / 20.0f;
+    volume += (mouse.x - previousMouse.x) / TrackLength;
   volume = std::clamp(volume, 0.0f, 1.0f);
   SetVolume(row, volume);
   if (Transform* knob = Knob(row))
@@ -279,7 +279,7 @@ void SettingsMenu::PressButton(InputManager& input)
     if (input.KeyPressed(PressKey) || input.MouseButtonPressed(0))
     {
       PlayNamedSound(PressSound);
-
+      Context::ToggleFullscreen();
     }
     return;
   }
@@ -296,7 +296,7 @@ void SettingsMenu::Back()
   if (Space* below = SpaceBelow(space))
   {
     below->renderer.active = true;
-
+    below->paused = false;
   }
   SpaceManager::Remove(space);
 }

@@ -4,6 +4,8 @@
 #include "support/CaptureStdout.h"
 #include "support/GLContextFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 // Pictures that once cost gigabytes or undefined behaviour before any check (inputs in tests/fixtures/fuzz/).
@@ -59,6 +61,63 @@ TEST(TextureImageTest, EmptyImageDataChunksAreSkipped)
   const std::vector<unsigned char> pixels(image.Pixels(), image.Pixels() + 4 * 2 * 4);
   EXPECT_EQ(pixels, (std::vector<unsigned char>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255,
                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+namespace
+{
+std::string FileBytes(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+}
+
+struct ChunkCase
+{
+  const char* file;
+  bool tidy;
+  std::size_t bytesTakenOut;
+};
+
+inline void PrintTo(const ChunkCase& c, std::ostream* os)
+{
+  *os << c.file;
+}
+
+class TidyChunksTest : public testing::TestWithParam<ChunkCase>
+{
+};
+
+// Before decoding: the two empty image-data chunks (12 bytes each) go; a chunk that claims more bytes than
+// the file holds (found by fuzzing: stb_image grew its buffer to 2 GB for it) refuses the file.
+TEST_P(TidyChunksTest, EmptyImageDataGoesAndChunksPastTheEndAreRefused)
+{
+  const ChunkCase& c = GetParam();
+  const std::string original = FileBytes(Pictures + c.file);
+  std::string bytes = original;
+  std::string imageData;
+  EXPECT_EQ(TextureImage::TidyChunks(bytes, imageData), c.tidy);
+  if (c.tidy)
+  {
+    EXPECT_EQ(original.size() - bytes.size(), c.bytesTakenOut);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TidyChunksTest,
+                         testing::Values(ChunkCase{"empty_first_idat.png", true, 24},
+                                         ChunkCase{"chunk_past_end.png", false, 0}),
+                         [](const testing::TestParamInfo<ChunkCase>& info)
+                         {
+                           const std::string file = info.param.file;
+                           return file.substr(0, file.find('.'));
+                         });
+
+// A 1 x 1 interlaced picture needs 2 bytes of image data; its 4 KB inflate to 4 MB, which stb_image would
+// take in (it grows its buffer up to 2 GB for a stream like this). It is refused before decoding.
+TEST(TextureImageTest, ImageDataThatInflatesFarPastThePictureIsRefused)
+{
+  TextureImage image;
+  EXPECT_EQ(image.Load(Pictures + "inflates_too_far.png", 64), TextureImage::Result::Unreadable);
 }
 
 using TextureRegressionTest = GLContextFixture;

@@ -112,14 +112,15 @@ TEST_F(DialogueTest, AFrameFromFiveNineToElevenFiveStartsTheFirstTwoLinesTogethe
 
 TEST_F(DialogueTest, TheOverlayFadesOutAfterSeventeenSecondsAndRemovesItselfAfterEighteen)
 {
-  StepFor(17.5f, 0.1f);
+  // Quarter-second frames land exactly on 17.5 and 18.
+  StepFor(17.5f, 0.25f);
   EXPECT_EQ(Alpha("text"), 0.0f);
   for (const char* name : Fading)
     EXPECT_NEAR(Alpha(name), 0.5f, 0.01f) << name;
-  StepFor(0.4f, 0.1f);
-  ASSERT_NE(LevelSpace(), nullptr);
+  Step(2, 0.25f);
+  ASSERT_NE(LevelSpace(), nullptr) << "still there at 18 s";
   EXPECT_EQ(Find("dialogue")->GetComponent<Dialogue>(), script);
-  Step(2, 0.1f);
+  Step(2, 0.25f);
   EXPECT_EQ(LevelSpace(), nullptr);
   EXPECT_FALSE(StateFactory::StateExists(DialogueOverlayState));
 }

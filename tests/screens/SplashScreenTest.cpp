@@ -44,15 +44,16 @@ TEST_F(SplashScreenTest, WithoutInputTheSplashHandsOverAfterTenSecondsAndTheLogo
 
 TEST_F(SplashScreenTest, TheTitleMarkGrowsToTheFullScreenHeightAndStops)
 {
+  constexpr float dt = 0.05f;
   Show(LogoScreenState);
   const Transform& logo = *Screen<LogoScreen>()->logoTransform;
   EXPECT_EQ(logo.scale, glm::vec3(20.0f, 20.0f, 0.0f));
-  StepFor(1.0f);
-  EXPECT_NEAR(logo.scale.x, 27.0f, 0.05f);
+  StepFor(1.0f, dt);
+  EXPECT_NEAR(logo.scale.x, 27.0f, 0.01f);
   EXPECT_EQ(logo.scale.y, logo.scale.x);
-  StepFor(2.0f);
+  StepFor(2.0f, dt);
   EXPECT_GE(logo.scale.x, 30.0f);
-  EXPECT_LT(logo.scale.x, 30.0f + 7.0f * FrameTime);
+  EXPECT_LT(logo.scale.x, 30.0f + 7.0f * dt);
 }
 
 TEST_F(SplashScreenTest, ASkipDuringTheFadeInJumpsToFullAlphaAndASecondSkipDoesNotRestartTheFadeOut)

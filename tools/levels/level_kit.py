@@ -21,9 +21,13 @@ Characters:
     d b q g  debris, barrel, crate, log      ~     foam patch
     R        submerged reef                  p     mooring post
              (decorations on open water: drawn, not solid)
+    S T M E  the player's boat (its start, bow east), turret, mine, enemy boat
+    W H B C  wooden wall, health kit, buoy, crate
+    F Z      flag, the level's exit (its archetype is the level's own)
+             (archetypes, each on open water at its tile's centre)
 
-Archetypes stand on open water; the level names them per character (ARCHETYPES below is the common set).
-The "Player" is placed before everything that looks for it, and every turret stands on a "turretBase".
+The level's music object comes first in the "Archetypes" layer and the "Player" second, before everything
+that looks for it once when it is made (a turret does); every turret stands on a "turretBase".
 """
 
 import math
@@ -49,7 +53,7 @@ DOCK_RUN = {"=": (37, 57), "|": (38, 58)}      # plain run, run with posts
 DOCK_ENDS = {"=": (39, 40), "|": (41, 42)}     # west / north end, east / south end
 DOCK_STEPS = {"=": (0, 1), "|": (1, 0)}        # (row, column) step along the dock
 
-# The archetype each character places, unless a level says otherwise.
+# The archetype each character places; "Z" places the level's exit.
 ARCHETYPES = {"S": "Player", "T": "turret", "M": "mine", "E": "enemyBoat", "W": "woodWall", "H": "healthKit",
               "B": "buoy", "C": "crate", "F": "flag"}
 TURRET_BASE = "turretBase"
