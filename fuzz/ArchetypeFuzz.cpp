@@ -2,7 +2,6 @@
 // level makes it.
 #include "FuzzSupport.h"
 
-#include "graphics/TextureCache.h"
 #include "objects/Archetypes.h"
 #include "objects/ObjectManager.h"
 
@@ -24,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& archetype : Archetypes())
       MakeObject(objects, 1.0f, 2.0f, 0.0f, archetype.first);
   }
-  PurgeTextures();
+  ForgetInput();
   return 0;
 }

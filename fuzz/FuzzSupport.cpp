@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "core/Error.h"
 #include "core/Game.h"
+#include "spaces/SpaceManager.h"
+#include "spaces/StateFactory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,11 @@ void StartGraphics()
     std::exit(1);
   }
   Game::StartGraphics();
+  // At exit as the game shuts down, so that what the caches hold is released, not reported as leaked.
+  std::atexit([] {
+    SpaceManager::Clear();
+    Game::StopGraphics();
+  });
 }
 
 void EnterAudioFolder()
@@ -89,4 +96,10 @@ void EnterAudioFolder()
       fs::create_symlink(entry.path(), folder / name);
   }
   fs::current_path(ScratchFolder());
+}
+
+void ForgetInput()
+{
+  SpaceManager::Clear();
+  StateFactory::ResetExists();
 }

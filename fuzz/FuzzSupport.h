@@ -19,8 +19,15 @@ void WriteInput(const std::string& path, const std::string& text);
 void QuietStandardOutput();
 
 // The window, the OpenGL context and the graphic, shader and render pools, as the game starts them; for
-// loaders that make textures. Needs a display (scripts/fuzz.sh runs the targets under Xvfb).
+// loaders that make textures; stopped again at exit. Needs a display (scripts/fuzz.sh runs the targets
+// under Xvfb).
 void StartGraphics();
+
+// Removes the spaces one input's objects pushed (a player's heads-up display), as the game removes them
+// when a level ends. Textures stay cached, as they do in the game from level to level: decoding the
+// shipped pictures again for every input would take nearly all of the fuzzing time, and a path an input
+// invents costs the cache a few bytes.
+void ForgetInput();
 
 // Makes a working folder in the scratch folder whose "Resources/audio/" holds the shipped banks and sound
 // folders (linked, not copied) and moves into it, for the audio loaders that read fixed paths there. The

@@ -3,7 +3,6 @@
 // written beside it as "tileset.tsj", the file an external tileset ("source": "tileset.tsj") names.
 #include "FuzzSupport.h"
 
-#include "graphics/TextureCache.h"
 #include "objects/Archetypes.h"
 #include "spaces/Level.h"
 
@@ -40,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     level.Load();
     level.Unload();
   }
-  PurgeTextures();
+  ForgetInput();
   return 0;
 }

@@ -1,7 +1,6 @@
 // One menu layout file, made into the objects of a menu screen as the main and pause menus make theirs.
 #include "FuzzSupport.h"
 
-#include "graphics/TextureCache.h"
 #include "menus/MenuLayout.h"
 #include "objects/Archetypes.h"
 #include "objects/ObjectManager.h"
@@ -22,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ObjectManager objects;
     LoadMenuLayout(objects, path);
   }
-  PurgeTextures();
+  ForgetInput();
   return 0;
 }

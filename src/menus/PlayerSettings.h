@@ -14,5 +14,4 @@ struct PlayerSettings
     return masterVolume == other.masterVolume && musicVolume == other.musicVolume &&
            effectsVolume == other.effectsVolume && fullscreen == other.fullscreen;
   }
-  bool operator!=(const PlayerSettings& other) const { return !(*this == other); }
 };

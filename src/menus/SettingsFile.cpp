@@ -73,6 +73,8 @@ std::string Text(const PlayerSettings& settings)
   root[FullscreenKey] = settings.fullscreen;
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "  ";
+  // Six digits say 0.5 where a float would print as 0.5000004768371582.
+  writer["precision"] = 6;
   return Json::writeString(writer, root) + "\n";
 }
 

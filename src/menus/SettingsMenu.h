@@ -32,11 +32,6 @@ public:
   bool Update() override;
   void Unload() override;
 
-  // Where a knob stands for a volume on its row.
-  static glm::vec3 KnobPosition(int row, float volume);
-  // The row whose label band holds the mouse, or -1.
-  static int BandRow(glm::vec2 mouse);
-
   glm::vec2 previousMouse{0.0f, 0.0f};
   glm::vec2 mouse{0.0f, 0.0f};
   int row = BackRow;
@@ -53,6 +48,10 @@ public:
   PlayerSettings saved;
 
 private:
+  // Where a knob stands for a volume on its row.
+  static glm::vec3 KnobPosition(int row, float volume);
+  // The row whose label band holds the mouse, or -1.
+  static int BandRow(glm::vec2 mouse);
   Transform* Knob(int sliderRow) const;
   float Distance(int sliderRow) const;
   glm::vec2 MouseInWorld() const;

@@ -13,7 +13,7 @@ namespace
 {
 // The BACK label and its arrow at the bottom left of the page.
 constexpr float BackLeft = -25.8f;
-constexpr float BackRight = -11.0f;
+constexpr float BackRight = -11.5f;
 constexpr float BackBottom = -14.458333f;
 constexpr float BackTop = -11.541667f;
 

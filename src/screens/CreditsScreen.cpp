@@ -19,7 +19,7 @@ namespace
 constexpr float StartY = -62.0f;
 constexpr float EndY = 62.0f;
 constexpr float Speed = 3.0f;
-constexpr float FastSpeed = 12.0f;
+constexpr float FastSpeed = 15.0f;
 constexpr float ExitFadeTime = 0.75f;
 constexpr float ExitHoldTime = 1.0f;
 const char* const Music = "event:/Music/Level2BGM";

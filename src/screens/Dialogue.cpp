@@ -27,7 +27,7 @@ constexpr float TextScale = 10.0f;
 constexpr float PortraitOffsetX = 16.25f;
 constexpr float PortraitOffsetY = -1.5f;
 constexpr float InFront = 2.0f;
-constexpr float FadeInStart = 4.0f;
+constexpr float FadeInStart = 5.0f;
 constexpr float FadeOutEnd = 18.0f;
 constexpr float FadeOutStart = FadeOutEnd - 1.0f;
 
@@ -86,7 +86,7 @@ void Dialogue::Update()
     SetFade(time - FadeInStart);
   }
   // A long frame may start several lines at once, in order.
-  if (step < LineCount && time > Script[step].after)
+  while (step < LineCount && time > Script[step].after)
     StartLine();
   if (step < LineCount)
     return;

@@ -30,7 +30,7 @@ void LoseScreen::Load()
 bool LoseScreen::Update()
 {
   InputManager* input = InputManager::GetInstance();
-  if (input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, RestartButton))
+  if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, RestartButton))
   {
     SpaceManager::RemoveAll();
     SpaceManager::PushBack(GameFlags::restartLevelPath, LevelCameraHeight);

@@ -11,7 +11,7 @@
 namespace
 {
 constexpr float FadeTime = 1.0f;
-constexpr float HoldTime = 7.0f;
+constexpr float HoldTime = 8.0f;
 const char* const Music = "TarnwelLogoSplash";
 const char* const MusicEvent = "event:/Music/TarnwelLogoSplash";
 

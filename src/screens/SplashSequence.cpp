@@ -24,7 +24,7 @@ bool SkipPressed()
   for (const int key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE})
     if (input->KeyPressed(key))
       return true;
-  if (input->MouseButtonPressed(LeftButton))
+  if (input->MouseButtonPressed(LeftButton) || input->MouseButtonPressed(RightButton))
     return true;
   // A pad that is not connected answers false.
   for (int pad = 0; pad < Pads; ++pad)

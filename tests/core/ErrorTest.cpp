@@ -18,6 +18,19 @@ TEST(ErrorLog, PrintsHeaderFileFunctionLinesAndFooter)
                             "--- End of Log ---\n");
 }
 
+// What a handler that knows only std::exception shows (a test framework, the runtime's last words): the
+// log between its banner lines.
+TEST(ErrorLog, WhatGivesTheLogBetweenItsBanners)
+{
+  Error error("Context", "Init");
+  EXPECT_STREQ(error.what(), "Runtime error in 'Context' at function 'Init'");
+  error.Add("A Context already exists.");
+  error.Add("Only one context can exist at a time.");
+  const std::exception& caught = error;
+  EXPECT_STREQ(caught.what(), "Runtime error in 'Context' at function 'Init'\nA Context already exists.\n"
+                              "Only one context can exist at a time.");
+}
+
 TEST(ErrorLog, WithoutLinesPrintsThreeLines)
 {
   CaptureStdout capture;

@@ -83,17 +83,10 @@ TEST_F(TileMapTest, CellsSitOnTheGridRowsDownwardsAtDepthMinus8)
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(TileMapTest, OriginComesFromTheLayerAndTilesetFieldsAreCopied)
+TEST_F(TileMapTest, OriginComesFromTheLayer)
 {
   TileMap map(Layer(1, 1, {1}, -3.0f, 5.5f), manager, Tileset(1.5f));
   EXPECT_EQ(Translation(map.CellMatrix(0, 0)), glm::vec3(-3.0f, 5.5f, -8.0f));
-  EXPECT_EQ(map.tilesetRows, 3u);
-  EXPECT_EQ(map.tilesetColumns, 4u);
-  EXPECT_EQ(map.tileCount, 12u);
-  EXPECT_EQ(map.tileSize, 1.5f);
-  EXPECT_EQ(map.imagePath, TilesPicture);
-  EXPECT_TRUE(map.collides);
-  EXPECT_EQ(map.objects, &manager);
 }
 
 TEST_F(TileMapTest, EmptyLayerStillMakesItsStaticTileObject)

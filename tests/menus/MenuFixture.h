@@ -130,7 +130,7 @@ protected:
     return menu ? menu->GetComponent<MenuSystem>() : nullptr;
   }
 
-  // Row y of a fixture menu or of the main menu (both start 3 units under y = 1.5 + 3).
+  // The y of a row of a fixture menu or of the main menu: both start at y = 1.5, rows 3 units apart.
   static float RowY(int row) { return 1.5f - 3.0f * static_cast<float>(row); }
 
   static std::string FakeEvent(const std::string& key) { return "event:/Test/" + key; }

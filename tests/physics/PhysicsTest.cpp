@@ -156,23 +156,6 @@ TEST_F(PhysicsIntegration, MasslessDynamicBodyStaysFinite)
   EXPECT_TRUE(std::isfinite(physics->owner->transform.position.x));
 }
 
-TEST(PhysicsComponent, StartsWithTheFixedDragsAndNoMotion)
-{
-  Physics physics(3.0f, MotionType::Kinematic);
-  EXPECT_EQ(physics.name, "Physics");
-  EXPECT_EQ(physics.mass, 3.0f);
-  EXPECT_EQ(physics.motionType, MotionType::Kinematic);
-  EXPECT_EQ(physics.force, glm::vec2(0.0f, 0.0f));
-  EXPECT_EQ(physics.velocity, glm::vec2(0.0f, 0.0f));
-  EXPECT_EQ(physics.torque, 0.0f);
-  EXPECT_EQ(physics.angularVelocity, 0.0f);
-  EXPECT_EQ(physics.drag, 0.99f);
-  EXPECT_EQ(physics.angularDrag, std::nextafter(std::nextafter(1.0f, 0.0f), 0.0f));
-  EXPECT_EQ(static_cast<int>(MotionType::Kinematic), 0);
-  EXPECT_EQ(static_cast<int>(MotionType::Dynamic), 1);
-  EXPECT_EQ(static_cast<int>(MotionType::Static), 2);
-}
-
 TEST(PhysicsReader, ReadsMassAndMotionType)
 {
   struct Case

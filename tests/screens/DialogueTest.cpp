@@ -68,18 +68,16 @@ TEST_F(DialogueTest, EachLineShowsItsTextLightsItsSpeakerAndPlaysItsVoice)
     const char* cadet;
     const char* captain;
   };
-  // The captain speaks lines 1 and 4, the cadet lines 2 and 3.
+  // The captain speaks lines 1 and 4, the cadet lines 2 and 3. Each line is looked at just before and
+  // just after it starts (the voices play in real time, so they are heard only right after the start).
   const Row rows[] = {
-    {5.9f, 0, "CadetLowlight.png", "CaptainLowlight.png"},
-    {6.1f, 1, "CadetLowlight.png", "CaptainHighlight.png"},
-    {10.9f, 1, "CadetLowlight.png", "CaptainHighlight.png"},
-    {11.1f, 2, "CadetHighlight.png", "CaptainLowlight.png"},
-    {12.9f, 2, "CadetHighlight.png", "CaptainLowlight.png"},
-    {13.1f, 3, "CadetHighlight.png", "CaptainLowlight.png"},
-    {15.9f, 3, "CadetHighlight.png", "CaptainLowlight.png"},
-    {16.1f, 4, "CadetLowlight.png", "CaptainHighlight.png"},
+    {5.9f, 0, "CadetLowlight.png", "CaptainLowlight.png"},   {6.1f, 1, "CadetLowlight.png", "CaptainHighlight.png"},
+    {10.9f, 1, "CadetLowlight.png", "CaptainHighlight.png"}, {11.1f, 2, "CadetHighlight.png", "CaptainLowlight.png"},
+    {12.9f, 2, "CadetHighlight.png", "CaptainLowlight.png"}, {13.1f, 3, "CadetHighlight.png", "CaptainLowlight.png"},
+    {15.9f, 3, "CadetHighlight.png", "CaptainLowlight.png"}, {16.1f, 4, "CadetLowlight.png", "CaptainHighlight.png"},
   };
   float elapsed = 0.0f;
+  int started = 0;
   for (const Row& row : rows)
   {
     SCOPED_TRACE(row.at);
@@ -91,8 +89,10 @@ TEST_F(DialogueTest, EachLineShowsItsTextLightsItsSpeakerAndPlaysItsVoice)
     if (row.line == 0)
       continue;
     EXPECT_EQ(Picture("text"), DialoguePicture("Line" + std::to_string(row.line) + ".png"));
-    EXPECT_TRUE(Speaking(row.line));
     EXPECT_EQ(Alpha("text"), 1.0f);
+    if (row.line > started)
+      EXPECT_TRUE(Speaking(row.line));
+    started = row.line;
   }
 }
 

@@ -206,7 +206,7 @@ TEST_F(LevelTest, MissingArchetypeIsLoggedAndLoadingGoesOn)
   level.Load();
   EXPECT_NE(capture.Text().find("Error - archetype: cratenot found\n"), std::string::npos);
   EXPECT_EQ(level.tileMaps.size(), 2u);
-  EXPECT_EQ(Named(level.objects, "lighthouse").size(), 2u);
+  EXPECT_EQ(Named(level.objects, "lighthouse").size(), 1u) << "inline objects are made once per level";
   level.Unload();
 }
 
@@ -424,9 +424,9 @@ TEST_F(LevelTest, TheSampleFirstLevelLoadsCleanlyWithTheGameArchetypes)
   EXPECT_EQ(level.tileMaps[0]->imagePath, "Resources/Visual/Environment/tileset.png");
   for (TileMap* map : level.tileMaps)
     EXPECT_NE(map->sprite, nullptr);
-  for (const char* archetype : {"buoy", "crate", "flag", "music"})
+  for (const char* archetype : {"buoy", "woodWall", "turret", "music"})
     EXPECT_FALSE(Named(level.objects, archetype).empty()) << archetype;
-  for (const char* archetype : {"buoy", "crate"})
+  for (const char* archetype : {"buoy", "woodWall"})
   {
     const std::vector<Object*> found = Named(level.objects, archetype);
     ASSERT_FALSE(found.empty()) << archetype;
