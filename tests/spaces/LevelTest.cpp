@@ -117,9 +117,10 @@ TEST_P(LevelFormTest, TileLayersArchetypesAndInlineObjectsLoad)
   EXPECT_EQ(level.tileMaps[0]->flips[0][2], TileNumber::FlipHorizontal);
   EXPECT_EQ(Named(level.objects, "Tile").size(), 2u);
 
-  // Two layers that are not tile layers ("Archetypes", "Markers"): the inline objects are made twice.
+  // Two layers that are not tile layers ("Archetypes", "Markers"), yet the inline objects belong to the map:
+  // they are made once.
   const std::vector<Object*> lighthouses = Named(level.objects, "lighthouse");
-  ASSERT_EQ(lighthouses.size(), 2u);
+  ASSERT_EQ(lighthouses.size(), 1u);
   for (Object* lighthouse : lighthouses)
   {
     EXPECT_EQ(lighthouse->transform.position, glm::vec3(5.0f, -6.0f, 0.5f));
