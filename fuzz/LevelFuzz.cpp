@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   LoadArchetypes();
   // Shipped levels name their tileset image "../Visual/...", relative to their own folder.
   std::filesystem::create_directories(LevelFolder());
-  std::filesystem::create_directory_symlink(std::filesystem::absolute("Resources/Visual"),
-                                            ScratchFolder() + "Visual");
+  std::filesystem::create_directory_symlink(std::filesystem::absolute("Resources/Visual"), ScratchFolder() + "Visual");
   return 0;
 }
 

@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh list                the targets
 # Findings (crash-*, timeout-*, oom-*, leak-*) land in build-fuzz/findings/TARGET/; new inputs that widen
 # the coverage in build-fuzz/corpus/TARGET/, so the committed seeds stay small. Replay one input with
-#   build-fuzz/fuzz_TARGET FILE      (FUZZ_VERBOSE=1 shows what the loader printed)
+#   cd build-fuzz && FUZZ_VERBOSE=1 xvfb-run -a ./fuzz_TARGET FILE    (the variable keeps the loader's lines)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -25,7 +25,8 @@ target="$1"
 seconds="$2"
 
 "$root/scripts/setup.sh"
-if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+fuzzer_runtime="/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
+if ! command -v clang++ >/dev/null || ! compgen -G "$fuzzer_runtime" >/dev/null; then
   echo "Installing: clang libclang-rt-dev"
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -49,7 +50,8 @@ export SDL_AUDIODRIVER=dummy
 # Mesa and SDL keep a few allocations until exit on purpose; only leaks through the engine count.
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 # -rss_limit_mb: every loader caps what a file may ask for far below this, so going past it is a finding.
-# -timeout: a single input taking longer is a hang (the slowest seeds take well under a second).
+# -timeout: a single input taking longer is a hang (the slowest seed, the first to load the level's pictures,
+# takes a few seconds).
 xvfb-run -a -s "-screen 0 1280x720x24" "./fuzz_$target" "$corpus" "$root/fuzz/corpus/$target" \
   -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -artifact_prefix="$findings/" \
   -print_final_stats=1

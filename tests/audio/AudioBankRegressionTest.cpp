@@ -78,4 +78,5 @@ std::string OversizedFile()
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableSoundTest,
                          testing::Values(SoundFileCase{"Device", "/dev/zero"},
                                          SoundFileCase{"Oversized", OversizedFile()}),
-                         [](const testing::TestParamInfo<SoundFileCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SoundFileCase>& info)
+                         { return std::string(info.param.name); });

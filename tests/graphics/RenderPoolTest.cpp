@@ -193,6 +193,12 @@ TEST_F(RenderPoolTest, MissingProgramsAreReportedEachFrameInsteadOfCrashing)
 class WaterTest : public SceneFixture
 {
 protected:
+  void SetUp() override
+  {
+    SceneFixture::SetUp();
+    ASSERT_NE(ShaderPool::waterShader, nullptr) << "the water program did not build";
+  }
+
   void TearDown() override
   {
     EngineGlobals::totalTime = 0.0f;
@@ -222,20 +228,26 @@ TEST_F(WaterTest, WavesMoveWithTime)
   OneWaveTrain();
   SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
-  const std::vector<int> start = Greens(Row(360));
+  std::vector<std::vector<int>> start;
+  for (int y = 40; y < 720; y += 40)
+    start.push_back(Greens(Row(y)));
   RenderFrame();
-  EXPECT_EQ(Greens(Row(360)), start) << "the same time draws the same sea";
-  // A second moves the crests some pixels, less than half a wave; twice the time, twice as far, one way.
-  const int waveLength = EngineGlobals::drawableWidth / std::max(Crests(start), 1);
-  std::vector<int> shifts;
+  EXPECT_EQ(Greens(Row(40)), start[0]) << "the same time draws the same sea";
+  // The crests travel one way across the rows, while the slow swell only sways each row to and fro:
+  // over all the rows it evens out. A second moves them by a few pixels, two seconds twice as far.
+  const int waveLength = EngineGlobals::drawableWidth / std::max(Crests(start[0]), 1);
+  std::vector<double> meanShifts;
   for (float later : {2.0f, 3.0f})
   {
     SetWater(later, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
     RenderFrame();
-    shifts.push_back(Shift(start, Greens(Row(360)), waveLength / 2));
+    double sum = 0.0;
+    for (std::size_t row = 0; row < start.size(); ++row)
+      sum += Shift(start[row], Greens(Row(40 + 40 * static_cast<int>(row))), waveLength / 2);
+    meanShifts.push_back(sum / static_cast<double>(start.size()));
   }
-  EXPECT_GE(std::abs(shifts[0]), 3) << "the waves stand still";
-  EXPECT_NEAR(shifts[1], 2 * shifts[0], 2) << shifts[0] << " then " << shifts[1];
+  EXPECT_GE(std::abs(meanShifts[0]), 8.0) << "the crests stand still";
+  EXPECT_NEAR(meanShifts[1], 2.0 * meanShifts[0], 3.0) << meanShifts[0] << " then " << meanShifts[1];
 }
 
 TEST_F(WaterTest, TheSeaStaysPutInTheWorldWhenTheCameraMoves)
