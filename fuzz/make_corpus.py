@@ -33,33 +33,55 @@ def text(path):
     return (RESOURCES / path).read_bytes()
 
 
-def tile_bytes(numbers):
-    return b"".join(struct.pack("<I", n) for n in numbers)
+def tile_numbers(layer):
+    """The layer's tile numbers, whatever form the level stores them in."""
+    data = layer["data"]
+    if isinstance(data, list):
+        return data
+    raw = base64.b64decode(data)
+    if layer.get("compression") == "zlib":
+        raw = zlib.decompress(raw)
+    elif layer.get("compression") == "gzip":
+        raw = gzip.decompress(raw)
+    return [n for (n,) in struct.iter_unpack("<I", raw)]
+
+
+def with_tile_data(level, encode):
+    form = json.loads(json.dumps(level))
+    for layer in form["layers"]:
+        if layer["type"] == "tilelayer":
+            numbers = tile_numbers(layer)
+            for key in ("data", "encoding", "compression"):
+                layer.pop(key, None)
+            layer.update(encode(numbers))
+    return form
+
+
+def base64_data(compression):
+    def encode(numbers):
+        raw = b"".join(struct.pack("<I", n) for n in numbers)
+        if compression == "zlib":
+            raw = zlib.compress(raw, 9)
+        elif compression == "gzip":
+            raw = gzip.compress(raw, 9, mtime=0)
+        encoded = {"data": base64.b64encode(raw).decode(), "encoding": "base64"}
+        if compression:
+            encoded["compression"] = compression
+        return encoded
+    return encode
 
 
 def level_forms():
+    for shipped in sorted((RESOURCES / "levels").glob("Level*.lvl")):
+        yield shipped.name, shipped.read_bytes()
     level = json.loads(text("levels/Level1.lvl"))
-    yield "Level1.lvl", json.dumps(level, indent=1)
+    yield "Level1_csv.lvl", json.dumps(with_tile_data(level, lambda numbers: {"data": numbers}))
     for compression in (None, "zlib", "gzip"):
-        form = json.loads(json.dumps(level))
-        for layer in form["layers"]:
-            if layer["type"] != "tilelayer":
-                continue
-            raw = tile_bytes(layer["data"])
-            if compression == "zlib":
-                raw = zlib.compress(raw, 9)
-            elif compression == "gzip":
-                raw = gzip.compress(raw, 9, mtime=0)
-            layer["data"] = base64.b64encode(raw).decode()
-            layer["encoding"] = "base64"
-            if compression:
-                layer["compression"] = compression
-        yield f"Level1_base64_{compression or 'plain'}.lvl", json.dumps(form)
+        yield f"Level1_base64_{compression or 'plain'}.lvl", json.dumps(with_tile_data(level, base64_data(compression)))
     # The fuzz target writes whatever follows the first NUL as "tileset.tsj" beside the level.
     external = json.loads(json.dumps(level))
     tileset = external["tilesets"][0]
     external["tilesets"][0] = {"firstgid": tileset.pop("firstgid"), "source": "tileset.tsj"}
-    tileset["image"] = "../Visual/Environment/tileset.png"
     yield "Level1_external_tileset.lvl", json.dumps(external) + "\0" + json.dumps(tileset)
 
 

@@ -18,11 +18,14 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   root="$1" shots="$2" seconds="$3"; shift 3
   SDL_AUDIODRIVER=dummy "$root/build/hullrun" "$@" > "$shots/game.log" 2>&1 &
   game=$!
+  # No window manager places the window: put it where the screen shows all of it.
+  timeout 10 xdotool search --sync --name "^Hullrun$" windowmove 0 0 > /dev/null 2>&1 || true
   for ((second = 2; second <= seconds; second += 2)); do
     sleep 2
     kill -0 "$game" 2> /dev/null || break
-    python3 -c "import sys; from PIL import ImageGrab; ImageGrab.grab().save(sys.argv[1])" \
-      "$shots/after-${second}s.png"
+    # The system Python, the one python3-pil serves.
+    /usr/bin/python3 -c "import sys; from PIL import ImageGrab; ImageGrab.grab().save(sys.argv[1])" \
+      "$shots/after-${second}s.png" || exit 1
   done
   if kill "$game" 2> /dev/null; then
     wait "$game" || true

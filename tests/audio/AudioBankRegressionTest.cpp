@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 // Sound file names that once reached the decoder from outside the audio folder: "../../dev/zero" was read
 // for ever. The inputs are in tests/fixtures/fuzz/.
@@ -34,49 +33,33 @@ TEST(AudioBankRegressionTest, SoundFilesOutsideTheAudioFolderLeaveTheirEventOut)
   EXPECT_EQ(bank.events[0].path, "event:/Fuzz/inside");
 }
 
-struct SoundFileCase
-{
-  const char* name;
-  std::string path;
-};
-
-inline void PrintTo(const SoundFileCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
-
-class UnreadableSoundTest : public testing::TestWithParam<SoundFileCase>
-{
-};
-
 // What reaches the cache anyway (a link in the folder to a device, a huge file) is refused before the decoder
 // sees it, reported once, and plays as silence.
-TEST_P(UnreadableSoundTest, IsRefusedBeforeDecodingAndStaysSilent)
+class UnreadableSoundTest : public testing::Test
 {
-  const SoundFileCase& c = GetParam();
-  SoundCache sounds;
-  CaptureStdout capture;
-  EXPECT_EQ(sounds.Get(c.path)->Frames(), 0u);
-  EXPECT_EQ(sounds.Get(c.path)->Frames(), 0u);
-  EXPECT_EQ(capture.Text(), "Audio error: cannot read sound file " + c.path +
-                              " (it is missing, not a plain file, or larger than 32 MiB)\n");
+protected:
+  void ExpectRefused(const std::string& path)
+  {
+    SoundCache sounds;
+    CaptureStdout capture;
+    EXPECT_EQ(sounds.Get(path)->Frames(), 0u);
+    EXPECT_EQ(sounds.Get(path)->Frames(), 0u);
+    EXPECT_EQ(capture.Text(), "Audio error: cannot read sound file " + path +
+                                " (it is missing, not a plain file, or larger than 32 MiB)\n");
+  }
+};
+
+TEST_F(UnreadableSoundTest, ADeviceIsNotRead)
+{
+  ExpectRefused("/dev/zero");
 }
 
-namespace
+TEST_F(UnreadableSoundTest, AFileOverTheLimitIsNotRead)
 {
-// A file one byte over the limit, without writing its bytes.
-std::string OversizedFile()
-{
-  const std::string path =
-    (std::filesystem::temp_directory_path() / ("hullrun_sound_" + std::to_string(getpid()) + ".wav")).string();
+  // One byte over the limit, without writing its bytes.
+  const std::string path = testing::TempDir() + "hullrun_oversized.wav";
   std::ofstream(path, std::ios::binary) << "RIFF";
   std::filesystem::resize_file(path, SoundCache::MaxFileBytes + 1);
-  return path;
+  ExpectRefused(path);
+  std::filesystem::remove(path);
 }
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, UnreadableSoundTest,
-                         testing::Values(SoundFileCase{"Device", "/dev/zero"},
-                                         SoundFileCase{"Oversized", OversizedFile()}),
-                         [](const testing::TestParamInfo<SoundFileCase>& info)
-                         { return std::string(info.param.name); });

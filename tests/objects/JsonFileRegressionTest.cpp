@@ -3,27 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 // The one reader of outside files: data files, pictures and sounds named by data files go through it, so a
 // file name in a level or a bank can not make the game read a device for ever or a huge file whole.
-namespace
-{
-std::string WriteFile(const std::string& name, std::size_t bytes)
-{
-  const std::filesystem::path folder =
-    std::filesystem::temp_directory_path() / ("hullrun_files_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / name).string();
-  std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
-  return path;
-}
-}
-
 struct ReadCase
 {
   const char* name;
-  std::string path;
+  std::size_t bytes;  // written to a file of the test's own when path is null
+  const char* path;
   bool read;
 };
 
@@ -39,18 +26,26 @@ class ReadFileBytesTest : public testing::TestWithParam<ReadCase>
 TEST_P(ReadFileBytesTest, ReadsOnlyPlainFilesUpToTheLimit)
 {
   const ReadCase& c = GetParam();
+  std::string path = c.path ? c.path : "";
+  if (!c.path)
+  {
+    path = testing::TempDir() + "hullrun_read_" + c.name;
+    std::ofstream(path, std::ios::binary) << std::string(c.bytes, 'x');
+  }
   std::string bytes;
-  EXPECT_EQ(ReadFileBytes(c.path, 10, bytes), c.read);
+  EXPECT_EQ(ReadFileBytes(path, 10, bytes), c.read);
   if (c.read)
   {
-    EXPECT_EQ(bytes, std::string(10, 'x'));
+    EXPECT_EQ(bytes, std::string(c.bytes, 'x'));
   }
+  if (!c.path)
+    std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadFileBytesTest,
-                         testing::Values(ReadCase{"AtTheLimit", WriteFile("ten", 10), true},
-                                         ReadCase{"OneByteMore", WriteFile("eleven", 11), false},
-                                         ReadCase{"Device", "/dev/zero", false},
-                                         ReadCase{"Folder", std::filesystem::temp_directory_path().string(), false},
-                                         ReadCase{"Missing", "/no/such/file", false}),
+                         testing::Values(ReadCase{"AtTheLimit", 10, nullptr, true},
+                                         ReadCase{"OneByteMore", 11, nullptr, false},
+                                         ReadCase{"Device", 0, "/dev/zero", false},
+                                         ReadCase{"Folder", 0, "/tmp", false},
+                                         ReadCase{"Missing", 0, "/no/such/file", false}),
                          [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
