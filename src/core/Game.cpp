@@ -26,6 +26,8 @@
 namespace
 {
 constexpr float DefaultCameraHeight = 30.0f;
+// A recorded script replays the same game only if the dice fall the same way too.
+constexpr unsigned ScriptSeed = 1;
 const char* const TestLevelArgument = "--test-level";
 const char* const ScriptArgument = "--script";
 const char* const LevelExtension = ".lvl";
@@ -128,7 +130,7 @@ void Game::PushFirstSpace()
 
 void Game::StartUp()
 {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
   Context::Init();
   // Pads plugged in before start-up send no "device added" event: they are opened here, and doing so
   // starts the joystick subsystem that reports the pads plugged in later.

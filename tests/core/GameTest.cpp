@@ -410,7 +410,8 @@ TEST_P(GameArgumentsTest, TheFirstStateFollowsTheArgumentsAndUnknownOnesAreNamed
     game.StartUp();
     EXPECT_EQ(Occurrences(capture.Text(), c.printedAtStartUp), c.printedAtStartUp.empty() ? 0u : 1u);
   }
-  ASSERT_EQ(SpaceManager::Spaces().size(), 1u);
+  // A level brings its HUD and opening dialogue above it; the chosen state is the bottom one.
+  ASSERT_FALSE(SpaceManager::Spaces().empty());
   EXPECT_EQ(SpaceManager::Spaces().front()->state->type, c.first);
   game.Shutdown();
   StateFactory::ResetExists();

@@ -6,23 +6,13 @@
 // With --gtest_brief=1 a passing test's standard output is dropped too, so a run shows only its failures,
 // each with everything the test printed.
 #include "support/OwnProcess.h"
+#include "support/QuietPasses.h"
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-std::set<std::string>& OwnProcessFiles()
-{
-  static std::set<std::string> files;
-  return files;
-}
 
 namespace
 {
@@ -88,83 +78,6 @@ void KeepFolder(const std::string& folder)
   // An unknown folder runs nothing rather than everything.
   GTEST_FLAG_SET(filter, filter.empty() ? "-*" : filter);
 }
-
-// Sends standard output to a scratch file while each test runs and passes it on only when the test
-// failed. A crash passes on what the crashing test printed before the process dies.
-class QuietPasses : public testing::EmptyTestEventListener
-{
-public:
-  QuietPasses()
-  {
-    std::FILE* file = std::tmpfile();
-    scratch = file ? dup(fileno(file)) : -1;
-    if (file)
-      std::fclose(file);
-    current = this;
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-      std::signal(signal, Crashed);
-  }
-
-  void OnTestStart(const testing::TestInfo& test) override
-  {
-    if (scratch < 0)
-      return;
-    std::snprintf(running, sizeof running, "[  CRASHED ] %s\n", FullName(test).c_str());
-    Flush();
-    ftruncate(scratch, 0);
-    lseek(scratch, 0, SEEK_SET);
-    saved = dup(STDOUT_FILENO);
-    dup2(scratch, STDOUT_FILENO);
-  }
-
-  void OnTestEnd(const testing::TestInfo& test) override
-  {
-    if (saved < 0)
-      return;
-    Flush();
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    saved = -1;
-    if (test.result()->Failed())
-      PassOn(STDOUT_FILENO);
-  }
-
-private:
-  static void Flush()
-  {
-    std::cout.flush();
-    std::fflush(stdout);
-  }
-
-  void PassOn(int target) const
-  {
-    lseek(scratch, 0, SEEK_SET);
-    char buffer[4096];
-    for (ssize_t count = read(scratch, buffer, sizeof buffer); count > 0; count = read(scratch, buffer, sizeof buffer))
-      if (write(target, buffer, static_cast<std::size_t>(count)) < 0)
-        return;
-  }
-
-  static void Crashed(int signal)
-  {
-    if (current && current->saved >= 0)
-    {
-      std::fflush(stdout);
-      current->PassOn(current->saved);
-      if (write(current->saved, current->running, std::strlen(current->running)) < 0)
-        std::_Exit(1);
-    }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-  }
-
-  static QuietPasses* current;
-  int scratch = -1;
-  int saved = -1;
-  char running[512] = {};
-};
-
-QuietPasses* QuietPasses::current = nullptr;
 }
 
 int main(int argc, char** argv)

@@ -11,16 +11,17 @@ from scipy.io import wavfile
 
 from dsp import (SR, samples, white, env_ar, bandpass, highpass, lowpass, saturate, place, fade)
 
-# The captain: low, slow and measured. The cadet: higher, quicker, a bit breathless.
-CAPTAIN = {"voice": "en-gb-x-rp+m3", "pitch": 28, "speed": 138, "amplitude": 150}
-CADET = {"voice": "en-us+anxiousAndy", "pitch": 72, "speed": 172, "amplitude": 150}
+# The captain: low and clipped. The cadet: higher, quicker, a bit breathless.
+CAPTAIN = {"voice": "en-gb-x-rp+m3", "pitch": 28, "speed": 175, "amplitude": 150}
+CADET = {"voice": "en-us+anxiousAndy", "pitch": 72, "speed": 190, "amplitude": 150}
 
+# The dialogue starts a line 6, 11, 13 and 16 s after it opens and is gone at 18 s, so each rendering,
+# squelch bursts included, must end before the next line starts: under 5, 2, 3 and 2 s.
 LINES = {
-    "dialogue/line1.ogg": (CAPTAIN, "Cadet, this is the captain. Your orders: sweep the channel "
-                                    "from the harbour mouth to the outer buoys."),
-    "dialogue/line2.ogg": (CADET, "Aye aye, Captain. Sweep the channel. I... I'll do my best."),
-    "dialogue/line3.ogg": (CADET, "Captain, what about the mines? The charts say the channel is full of them."),
-    "dialogue/line4.ogg": (CAPTAIN, "Keep your shields up and your eyes open. Now move out."),
+    "dialogue/line1.ogg": (CAPTAIN, "Cadet, this is the captain. Sweep the channel out to the buoys."),
+    "dialogue/line2.ogg": (CADET, "Aye aye, Captain!"),
+    "dialogue/line3.ogg": (CADET, "Captain, what about the mines?"),
+    "dialogue/line4.ogg": (CAPTAIN, "Shields up, move out."),
 }
 
 
