@@ -94,7 +94,10 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
 {
   switch (window.event)
   {
-  case SDL_WINDOWEVENT_RESIZED: Context::UpdateViewport(); break;
+  // SDL says "resized" only when the player drags the window; a size set by the program or by the
+  // switch to and from full screen, which the window system may apply frames later, says "size changed".
+  case SDL_WINDOWEVENT_RESIZED:
+  case SDL_WINDOWEVENT_SIZE_CHANGED: Context::UpdateViewport(); break;
   case SDL_WINDOWEVENT_CLOSE: EngineGlobals::quit = true; break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
     // The pause follows the focus rather than flipping, so repeated focus events can not leave the
@@ -180,7 +183,12 @@ void InputManager::SetButton(const SDL_JoyButtonEvent& button, bool down)
 
 bool InputManager::PadKnown(int pad) const
 {
-  return pad >= 0 && static_cast<std::size_t>(pad) < joysticks.size();
+  return pad >= 0 && static_cast<std::size_t>(pad) < joysticks.size() && joysticks[pad];
+}
+
+int InputManager::PadCount() const
+{
+  return static_cast<int>(std::count_if(joysticks.begin(), joysticks.end(), [](SDL_Joystick* pad) { return pad; }));
 }
 
 bool InputManager::JoystickButtonPressed(int pad, int button)
@@ -215,6 +223,8 @@ int InputManager::StickFlick()
 
 int InputManager::PadIndex(SDL_JoystickID instance) const
 {
+  if (instance == NoPad)
+    return -1;
   for (std::size_t i = 0; i < instanceIds.size(); ++i)
     if (instanceIds[i] == instance)
       return static_cast<int>(i);
@@ -241,16 +251,28 @@ void InputManager::SetUpJoysticks()
       std::cout << SDL_GetError();
       continue;
     }
-    joysticks.push_back(joystick);
-    instanceIds.push_back(SDL_JoystickInstanceID(joystick));
-    sticks.emplace_back();
-    triggers.emplace_back();
-    buttons.emplace_back(static_cast<std::size_t>(std::max(0, SDL_JoystickNumButtons(joystick))), false);
-    hats.emplace_back(HatValues, false);
+    const std::size_t seat = FirstEmptySeat();
+    joysticks[seat] = joystick;
+    instanceIds[seat] = SDL_JoystickInstanceID(joystick);
+    buttons[seat].assign(static_cast<std::size_t>(std::max(0, SDL_JoystickNumButtons(joystick))), false);
   }
   SDL_JoystickEventState(SDL_ENABLE);
-  joysticksReady = true;
-  std::cout << "Initialized " << joysticks.size() << " " << "Joystick(s)" << std::endl;
+  joysticksReady = PadCount() > 0;
+  std::cout << "Initialized " << PadCount() << " " << "Joystick(s)" << std::endl;
+}
+
+std::size_t InputManager::FirstEmptySeat()
+{
+  const auto empty = std::find(joysticks.begin(), joysticks.end(), nullptr);
+  if (empty != joysticks.end())
+    return static_cast<std::size_t>(empty - joysticks.begin());
+  joysticks.push_back(nullptr);
+  instanceIds.push_back(NoPad);
+  sticks.emplace_back();
+  triggers.emplace_back();
+  buttons.emplace_back();
+  hats.emplace_back(HatValues, false);
+  return joysticks.size() - 1;
 }
 
 void InputManager::RemoveJoystick(SDL_JoystickID instance)
@@ -259,17 +281,27 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
   if (pad < 0)
     return;
   SDL_JoystickClose(joysticks[pad]);
-  joysticks.erase(joysticks.begin() + pad);
-  instanceIds.erase(instanceIds.begin() + pad);
-  sticks.erase(sticks.begin() + pad);
-  triggers.erase(triggers.begin() + pad);
-  buttons.erase(buttons.begin() + pad);
-  hats.erase(hats.begin() + pad);
-  joysticksReady = !joysticks.empty();
+  joysticks[pad] = nullptr;
+  instanceIds[pad] = NoPad;
+  sticks[pad] = {};
+  triggers[pad] = {};
+  buttons[pad].clear();
+  hats[pad].assign(HatValues, false);
+  // Empty seats at the end hold no one's place.
+  while (!joysticks.empty() && !joysticks.back())
+  {
+    joysticks.pop_back();
+    instanceIds.pop_back();
+    sticks.pop_back();
+    triggers.pop_back();
+    buttons.pop_back();
+    hats.pop_back();
+  }
+  joysticksReady = PadCount() > 0;
 }
 
 void InputManager::CloseJoysticks()
 {
-  while (!instanceIds.empty())
-    RemoveJoystick(instanceIds.back());
+  for (const SDL_JoystickID instance : std::vector<SDL_JoystickID>(instanceIds))
+    RemoveJoystick(instance);
 }

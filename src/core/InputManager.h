@@ -33,11 +33,17 @@ public:
   // 2 once per push up, 1 once per push down, 0 otherwise (pad 0's left stick).
   int StickFlick();
 
-  // Opens every attached pad that is not open yet, starting SDL's joystick subsystem if it is off.
+  // Opens every attached pad that is not open yet, starting SDL's joystick subsystem if it is off. A pad
+  // takes the first seat a pad that left has emptied, so a driver who pulls and replugs a pad is the
+  // driver again, and the gunner's pad never moves into the driver's seat meanwhile.
   void SetUpJoysticks();
   // Closes and forgets every pad: their handles die with SDL at shutdown.
   void CloseJoysticks();
+  // The pads plugged in now (empty seats not counted).
+  int PadCount() const;
 
+  // One seat per pad, in the order opened: pad 0 drives, pad 1 guns. An empty seat holds a null handle,
+  // instance id -1 and neutral sticks, buttons and hats.
   std::vector<SDL_Joystick*> joysticks;
   std::vector<SDL_JoystickID> instanceIds;
   std::vector<std::pair<Stick, Stick>> sticks;    // left (axes 0, 1), right (axes 3, 4)
@@ -62,8 +68,12 @@ private:
   static bool ValidKey(int scancode) { return scancode >= 0 && scancode < KeyCount; }
   static bool ValidMouse(int button) { return button >= 0 && button < 3; }
   static bool Latch(bool down, bool& latch);
+  static constexpr SDL_JoystickID NoPad = -1;
+
   // The index of the pad with this SDL instance id, or -1.
   int PadIndex(SDL_JoystickID instance) const;
+  // The first empty seat, or a new one at the end.
+  std::size_t FirstEmptySeat();
   bool PadKnown(int pad) const;
 
   void HandleWindowEvent(const SDL_WindowEvent& window);

@@ -214,27 +214,58 @@ TEST_F(InputPadTest, SetupOpensEachPadOnceAndReportsTheCount)
   EXPECT_TRUE(input.joysticksReady);
 }
 
-TEST_F(InputPadTest, RemovingAPadDropsThatPadsEntries)
+// Unplugging and replugging goes through SDL itself: its own device events reach the manager's pump.
+TEST_F(InputPadTest, APadThatLeavesKeepsItsSeatSoTheOtherPadKeepsItsRole)
 {
   AttachPads(2);
-  const SDL_JoystickID first = input.instanceIds[0];
-  const SDL_JoystickID second = input.instanceIds[1];
-  Axis(1, 0, 20000);
-  SDL_Event removed{};
-  removed.type = SDL_JOYDEVICEREMOVED;
-  removed.jdevice.which = first;
-  input.HandleEvent(removed);
-  ASSERT_EQ(input.joysticks.size(), 1u);
-  EXPECT_EQ(input.instanceIds, std::vector<SDL_JoystickID>{second});
-  EXPECT_EQ(input.sticks[0].first[0], 1.0f) << "the remaining pad keeps its own state";
-  EXPECT_EQ(input.sticks.size(), 1u);
-  EXPECT_EQ(input.triggers.size(), 1u);
-  EXPECT_EQ(input.buttons.size(), 1u);
-  EXPECT_EQ(input.hats.size(), 1u);
+  const SDL_JoystickID driver = input.instanceIds[0];
+  const SDL_JoystickID gunner = input.instanceIds[1];
+  SDL_JoystickSetVirtualAxis(input.joysticks[1], 0, 20000);
+  input.Update();
+  ASSERT_EQ(input.sticks[1].first[0], 1.0f);
+  const auto unplug = [this](SDL_JoystickID instance) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == instance)
+        SDL_JoystickDetachVirtual(i);
+    CaptureStdout quiet;
+    input.Update();
+  };
 
-  removed.jdevice.which = 987654;
-  input.HandleEvent(removed);
-  EXPECT_EQ(input.joysticks.size(), 1u);
+  unplug(driver);
+  ASSERT_EQ(input.joysticks.size(), 2u) << "the driver's seat stays";
+  EXPECT_EQ(input.joysticks[0], nullptr);
+  EXPECT_EQ(input.instanceIds[1], gunner);
+  EXPECT_EQ(input.sticks[1].first[0], 1.0f) << "the gunner's pad keeps its seat and its state";
+  EXPECT_EQ(input.PadCount(), 1);
+  EXPECT_TRUE(input.joysticksReady);
+  Button(1, 0, true);
+  EXPECT_TRUE(input.JoystickButtonPressed(1, 0)) << "the gunner still answers as pad 1";
+  EXPECT_FALSE(input.JoystickButtonPressed(0, 0));
+
+  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+  {
+    CaptureStdout capture;
+    input.Update();
+    EXPECT_EQ(capture.Text(), "Initialized 2 Joystick(s)\n");
+  }
+  ASSERT_EQ(input.joysticks.size(), 2u);
+  EXPECT_NE(input.joysticks[0], nullptr) << "the replugged pad drives again";
+  EXPECT_NE(input.instanceIds[0], gunner);
+  EXPECT_EQ(input.instanceIds[1], gunner);
+  EXPECT_EQ(input.buttons[0].size(), 12u);
+
+  unplug(gunner);
+  EXPECT_EQ(input.joysticks.size(), 1u) << "an empty seat at the end is given up";
+  unplug(input.instanceIds[0]);
+  EXPECT_TRUE(input.joysticks.empty());
+  EXPECT_TRUE(input.sticks.empty());
+  EXPECT_FALSE(input.joysticksReady);
+
+  SDL_Event unknown{};
+  unknown.type = SDL_JOYDEVICEREMOVED;
+  unknown.jdevice.which = 987654;
+  input.HandleEvent(unknown);
+  EXPECT_TRUE(input.joysticks.empty());
 }
 
 struct AxisCase

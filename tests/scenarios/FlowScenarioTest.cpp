@@ -21,7 +21,9 @@
 class FlowScenario : public testing::Test
 {
 protected:
-  static constexpr float FrameTime = 1.0f / 60.0f;
+  // A coarse step: the run waits through a minute of screens and fades, and the step only sets how many
+  // frames that takes.
+  static constexpr float FrameTime = 1.0f / 20.0f;
 
   void SetUp() override
   {

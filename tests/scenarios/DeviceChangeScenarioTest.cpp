@@ -1,0 +1,287 @@
+#include "scenarios/ScenarioFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "core/Context.h"
+#include "core/InputManager.h"
+#include "graphics/RenderPool.h"
+#include "status/GunnerInventory.h"
+
+#include <GL/glew.h>
+#include <array>
+
+// Devices come and go while Level1 is being played: pads are pulled and plugged back, the sound device is
+// lost, the window is resized, minimised, refocused and sent to full screen and back. Everything goes
+// through SDL and the real frame loop.
+class DeviceChangeScenario : public ScenarioFixture
+{
+public:
+  // The seats of the two pads.
+  static constexpr int Driver = 0;
+  static constexpr int Gunner = 1;
+
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    level = SpaceManager::PushBack("Resources/levels/Level1.lvl", CameraHeight);
+    Step(2);
+    boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+    gunner = boat->GetComponent<GunnerInventory>();
+    ASSERT_NE(gunner, nullptr);
+  }
+
+  void TearDown() override
+  {
+    while (SDL_NumJoysticks() > 0)
+      SDL_JoystickDetachVirtual(0);
+    ScenarioFixture::TearDown();
+  }
+
+  static InputManager& Input() { return *InputManager::GetInstance(); }
+
+  void PlugInPad()
+  {
+    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    Step(1);
+  }
+
+  void Unplug(int seat)
+  {
+    const SDL_JoystickID instance = Input().instanceIds.at(seat);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == instance)
+        SDL_JoystickDetachVirtual(i);
+    Step(1);
+  }
+
+  // Pushes the hat of the pad in this seat one way and lets it go, a frame each.
+  void PushHat(int seat, Uint8 direction)
+  {
+    SDL_Joystick* pad = Input().joysticks.at(seat);
+    ASSERT_NE(pad, nullptr);
+    SDL_JoystickSetVirtualHat(pad, 0, direction);
+    Step(1);
+    SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED);
+    Step(1);
+  }
+
+  // What each seat's hat does now: up puts the driver's energy in, right moves the gunner's weapon choice.
+  struct Roles
+  {
+    bool drives;
+    bool guns;
+  };
+
+  Roles RolesOf(int seat)
+  {
+    const int freeBefore = EnergyDistribution::freeEnergy;
+    const int cursorBefore = gunner->weaponCursor;
+    PushHat(seat, SDL_HAT_UP);
+    PushHat(seat, SDL_HAT_RIGHT);
+    const Roles roles{EnergyDistribution::freeEnergy < freeBefore, gunner->weaponCursor != cursorBefore};
+    // Back as it was, so the next look starts from the same place.
+    Tap(SDL_SCANCODE_O);
+    Tap(SDL_SCANCODE_LEFT);
+    return roles;
+  }
+
+  Object* boat = nullptr;
+  GunnerInventory* gunner = nullptr;
+};
+
+struct PadOrderCase
+{
+  const char* name;
+  int pulled;
+};
+
+void PrintTo(const PadOrderCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class PadChangeScenario : public DeviceChangeScenario, public testing::WithParamInterface<PadOrderCase>
+{
+};
+
+TEST_P(PadChangeScenario, APulledPadLeavesTheOtherInItsRoleAndAReplugTakesTheEmptySeat)
+{
+  PlugInPad();
+  PlugInPad();
+  ASSERT_EQ(Input().PadCount(), 2);
+  EXPECT_TRUE(RolesOf(Driver).drives);
+  EXPECT_TRUE(RolesOf(Gunner).guns);
+
+  const int pulled = GetParam().pulled;
+  const int stays = pulled == Driver ? Gunner : Driver;
+  Unplug(pulled);
+  EXPECT_EQ(Input().PadCount(), 1);
+  const Roles remaining = RolesOf(stays);
+  EXPECT_EQ(remaining.drives, stays == Driver) << "the pad still plugged in keeps its role";
+  EXPECT_EQ(remaining.guns, stays == Gunner);
+
+  PlugInPad();
+  EXPECT_EQ(Input().PadCount(), 2);
+  const Roles replugged = RolesOf(pulled);
+  EXPECT_EQ(replugged.drives, pulled == Driver) << "the replugged pad takes the seat that was left";
+  EXPECT_EQ(replugged.guns, pulled == Gunner);
+  EXPECT_EQ(RolesOf(stays).drives, stays == Driver);
+  EXPECT_EQ(LevelSpace(), SpaceManager::Spaces().front()) << "the level plays on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EitherOrder, PadChangeScenario,
+  testing::Values(PadOrderCase{"DriverPulled", DeviceChangeScenario::Driver},
+                  PadOrderCase{"GunnerPulled", DeviceChangeScenario::Gunner}),
+  [](const testing::TestParamInfo<PadOrderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceChangeScenario, ALostSoundDeviceIsReplacedAndTheLevelsMusicPlaysOn)
+{
+  AudioSystem& audio = *EngineGlobals::audioSystem;
+  const std::string music = audio.GetLevelMusic("LevelOne");
+  ASSERT_TRUE(audio.IsEventPlaying(music));
+  const SDL_AudioDeviceID lost = audio.DeviceId();
+  ASSERT_NE(lost, 0u);
+  SDL_Event removed{};
+  removed.adevice.type = SDL_AUDIODEVICEREMOVED;
+  removed.adevice.which = lost;
+  SDL_PushEvent(&removed);
+  Step(2);
+  EXPECT_TRUE(audio.IsOn());
+  ASSERT_NE(audio.DeviceId(), 0u);
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.DeviceId()), SDL_AUDIO_PLAYING) << "a new device took over";
+  EXPECT_TRUE(audio.IsEventPlaying(music));
+}
+
+// The window as the player sees it: the size the frame is drawn at, and the picture in the four corners.
+class WindowChangeScenario : public DeviceChangeScenario
+{
+protected:
+  static void Send(Uint8 change, int width = 0, int height = 0)
+  {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    event.window.windowID = SDL_GetWindowID(EngineGlobals::window);
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
+  }
+
+  // Whether every corner of the window shows the sea, not the black the window is cleared to. The frame
+  // loop swaps and clears what it drew, so the spaces are drawn once more to be read.
+  static bool CornersAreDrawn()
+  {
+    RenderPool::Render();
+    const int w = EngineGlobals::drawableWidth;
+    const int h = EngineGlobals::drawableHeight;
+    bool drawn = true;
+    for (const auto& corner : {std::array<int, 2>{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}})
+    {
+      std::array<unsigned char, 4> pixel{};
+      glReadPixels(corner[0], corner[1], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+      drawn = drawn && pixel[0] + pixel[1] + pixel[2] > 0;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return drawn;
+  }
+
+  static std::array<int, 4> Viewport()
+  {
+    std::array<int, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    return viewport;
+  }
+
+  static std::array<int, 2> WindowSize()
+  {
+    std::array<int, 2> size{};
+    SDL_GetWindowSize(EngineGlobals::window, &size[0], &size[1]);
+    return size;
+  }
+};
+
+TEST_F(WindowChangeScenario, AResizedWindowIsFilledAndTheViewportFollows)
+{
+  ASSERT_TRUE(CornersAreDrawn());
+  // The game starts in full screen, where only the screen sets the size.
+  if (EngineGlobals::fullscreen)
+    Context::ToggleFullscreen();
+  SDL_SetWindowSize(EngineGlobals::window, 800, 600);
+  // The window system answers in its own time.
+  for (int frame = 0; frame < 120 && WindowSize() != std::array<int, 2>{800, 600}; ++frame)
+  {
+    SDL_Delay(5);
+    Step(1);
+  }
+  ASSERT_EQ(WindowSize(), (std::array<int, 2>{800, 600}));
+  Step(1);
+  EXPECT_EQ(Viewport(), (std::array<int, 4>{0, 0, 800, 600}));
+  EXPECT_FLOAT_EQ(EngineGlobals::aspectRatio, 800.0f / 600.0f);
+  EXPECT_TRUE(CornersAreDrawn());
+}
+
+TEST_F(WindowChangeScenario, MinimisedAndRestoredTheLevelPlaysOnAndFillsTheWindow)
+{
+  const std::array<int, 4> before = Viewport();
+  Send(SDL_WINDOWEVENT_MINIMIZED);
+  Send(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0);
+  Step(10);
+  Send(SDL_WINDOWEVENT_RESTORED);
+  Send(SDL_WINDOWEVENT_RESIZED, before[2], before[3]);
+  Step(1);
+  EXPECT_EQ(Viewport(), before);
+  EXPECT_GT(EngineGlobals::aspectRatio, 0.0f);
+  EXPECT_TRUE(CornersAreDrawn());
+  const float x = boat->transform.position.x;
+  Key(SDL_SCANCODE_W, true);
+  Step(30);
+  Key(SDL_SCANCODE_W, false);
+  EXPECT_NE(boat->transform.position.x, x) << "the boat still answers";
+}
+
+TEST_F(WindowChangeScenario, FullScreenTwiceGivesBackTheWindowAsItWas)
+{
+  const bool startedFull = EngineGlobals::fullscreen;
+  const std::array<int, 2> size = WindowSize();
+  const std::array<int, 4> viewport = Viewport();
+  Context::ToggleFullscreen();
+  Step(5);
+  EXPECT_NE(EngineGlobals::fullscreen, startedFull);
+  EXPECT_TRUE(CornersAreDrawn());
+  Context::ToggleFullscreen();
+  Step(5);
+  EXPECT_EQ(EngineGlobals::fullscreen, startedFull);
+  EXPECT_EQ(WindowSize(), size);
+  EXPECT_EQ(Viewport(), viewport);
+  EXPECT_TRUE(CornersAreDrawn());
+}
+
+TEST_F(WindowChangeScenario, FocusLostAndRegainedResumesTheLevelButNotUnderThePauseMenu)
+{
+  Send(SDL_WINDOWEVENT_FOCUS_LOST);
+  Step(1);
+  EXPECT_TRUE(LevelSpace()->paused);
+  const float x = boat->transform.position.x;
+  Key(SDL_SCANCODE_W, true);
+  Step(30);
+  EXPECT_EQ(boat->transform.position.x, x) << "a window without focus holds the game";
+  Send(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Step(30);
+  Key(SDL_SCANCODE_W, false);
+  EXPECT_FALSE(LevelSpace()->paused);
+  EXPECT_NE(boat->transform.position.x, x);
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_EQ(SpaceManager::Spaces().back()->state->type, MenuPauseState);
+  Send(SDL_WINDOWEVENT_FOCUS_LOST);
+  Step(1);
+  Send(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Step(1);
+  EXPECT_TRUE(LevelSpace()->paused) << "the pause menu still holds the level";
+  EXPECT_FALSE(SpaceManager::Spaces().back()->paused) << "the pause menu answers again";
+  EXPECT_EQ(SpaceManager::Spaces().back()->state->type, MenuPauseState);
+}
