@@ -55,3 +55,8 @@ void PurgeTextures()
   Empty(textures);
   Empty(sheets);
 }
+
+std::size_t CachedTextureCount()
+{
+  return textures.size() + sheets.size();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class Texture;
@@ -12,3 +13,5 @@ Texture* GetTexture(const std::string& path);
 TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, unsigned rows, unsigned columns);
 // Deletes every texture and sheet of both caches (shutdown).
 void PurgeTextures();
+// Textures and sheets held now, failed paths included: a long run's check that content loads once.
+std::size_t CachedTextureCount();
