@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Regenerate every committed picture under Resources/Visual/ and the contact
-sheet tools/art/contact_sheet.png. Run from anywhere:
+sheet docs/contact-sheet.png. Run from anywhere:
 
     /usr/bin/python3 tools/art/build_all.py
 """
@@ -99,17 +99,13 @@ PICTURES = [
 
 
 def main():
-    made = []
     tile_path = os.path.join(ROOT, VIS, "Environment/tileset.png")
     tileset.build(tile_path)
     for rel, maker in PICTURES:
         path = os.path.join(ROOT, VIS, rel)
         A.save(maker(), path)
-        made.append((rel, path))
         print("wrote", VIS + rel)
-    contact.sheet([(rel, p) for rel, p in made] + [("Environment/tileset.png", tile_path)],
-                  os.path.join(HERE, "contact_sheet.png"))
-    print("wrote tools/art/contact_sheet.png")
+    contact.main()
 
 
 if __name__ == "__main__":

@@ -78,10 +78,6 @@ def listing(entries):
     return out
 
 
-def sheet(entries, out_path):
-    listing(entries).save(out_path, optimize=True)
-
-
 def archetype_pictures():
     """Archetype name -> (picture path, frame columns, frame rows, height in units)."""
     pictures = {}
