@@ -18,6 +18,7 @@
 #include "spaces/SpaceManager.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -26,6 +27,7 @@
 namespace
 {
 constexpr float DefaultCameraHeight = 30.0f;
+constexpr float LongestFrame = 0.1f;
 // A recorded script replays the same game only if the dice fall the same way too.
 constexpr unsigned ScriptSeed = 1;
 const char* const TestLevelArgument = "--test-level";
@@ -150,7 +152,9 @@ void Game::StartUp()
 bool Game::RunFrame()
 {
   ReadClock();
-  return Step(static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f);
+  // After a stall (a level load, a dragged window) the game runs slow for a frame rather than moving
+  // bodies through walls in one step.
+  return Step(std::min(static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f, LongestFrame));
 }
 
 bool Game::RunFrame(float fixedDt)

@@ -39,7 +39,8 @@ std::uint32_t StoredNumber(const Json::Value& value)
 TileMap::TileMap(const Json::Value& layer, ObjectManager& objectManager, const TilesetInfo& tileset)
   : tilesetRows(tileset.rows), tilesetColumns(tileset.columns), tileCount(tileset.tileCount),
     tileSize(tileset.tileSize), imagePath(tileset.imagePath), collides(tileset.collides),
-    x(NumberOr0(layer["x"])), y(NumberOr0(layer["y"])), objects(&objectManager)
+    visible(!layer["visible"].isBool() || layer["visible"].asBool()), x(NumberOr0(layer["x"])),
+    y(NumberOr0(layer["y"])), objects(&objectManager)
 {
   tileObject = objectManager.AddObject("Tile");
   // Code-built components are added but not initialised: the box stays out of the pair tests, and the
@@ -82,7 +83,7 @@ glm::mat4 TileMap::CellMatrix(int row, int column) const
 
 void TileMap::Draw(const glm::mat4& projection)
 {
-  if (!sprite)
+  if (!sprite || !visible)
     return;
   for (std::size_t r = 0; r < rows.size(); ++r)
   {

@@ -18,13 +18,14 @@ class ObjectManager;
 class TileMap
 {
 public:
-  // Reads "x", "y", "width", "height" and "data" of the layer. Entries of "data" that are not tile
+  // Reads "x", "y", "width", "height", "visible" and "data" of the layer. Entries of "data" that are not tile
   // numbers, or that are missing, count as empty cells; the level file reader reports them beforehand.
   TileMap(const Json::Value& layer, ObjectManager& objects, const TilesetInfo& tileset);
   TileMap(const TileMap&) = delete;
   TileMap& operator=(const TileMap&) = delete;
 
   // Tile (r, c) is centred at (x + c·s, y − r·s, −8), s the tile size, mirrored as the editor says.
+  // A layer hidden in the editor draws nothing.
   void Draw(const glm::mat4& projection);
   // The model matrix of the cell before the projection (the same one Draw uses).
   glm::mat4 CellMatrix(int row, int column) const;
@@ -39,6 +40,8 @@ public:
   float tileSize = 0.0f;
   std::string imagePath;
   bool collides = false;
+  // The layer's "visible"; hiding a layer does not change what is solid.
+  bool visible = true;
   float x = 0.0f;
   float y = 0.0f;
   // The map's own sprite, freed with the map; null when the tileset image did not load: nothing is drawn.

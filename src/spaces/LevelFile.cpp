@@ -167,6 +167,12 @@ void LevelFile::ReadTileset(Json::Value& root)
   }
   tileset["image"] = ResolveImage(tileset["image"].asString(), tilesetFolder);
   tileCount = tileset["tilecount"].asUInt();
+  if (tileset.isMember("firstgid") && !PositiveWhole(tileset["firstgid"]))
+    Report("the first tileset's \"firstgid\" must be a whole number above 0; it counts as 1");
+  else if (tileset.isMember("firstgid"))
+    firstTile = tileset["firstgid"].asUInt();
+  // The tile layers are renumbered from 1 as they are read, so the rest of the engine counts from 1.
+  tileset["firstgid"] = 1;
   root["tilesets"][0] = tileset;
 }
 
@@ -228,13 +234,26 @@ void LevelFile::ReadLayers(Json::Value& root)
   layers.swap(root["layers"]);
   Json::Value flat(Json::arrayValue);
   if (layers.isArray() || layers.isObject())
-    AddLayers(layers, flat);
+    AddLayers(layers, flat, false);
   else if (!layers.isNull())
     Report("\"layers\" must be an array; no layers are loaded");
   root["layers"] = std::move(flat);
 }
 
-void LevelFile::AddLayers(Json::Value& layers, Json::Value& flat)
+bool LevelFile::ReadVisible(const Json::Value& layer, const std::string& name) const
+{
+  const Json::Value& visible = layer["visible"];
+  if (visible.isBool())
+    return visible.asBool();
+  if (!visible.isNull())
+    Report(LayerName(name) + " has a \"visible\" that is not true or false; the layer is shown");
+  return true;
+}
+
+// A hidden tile layer is not drawn but is otherwise kept: a solid one still blocks, since solidity comes
+// from the layer's name, not from what the editor shows. A hidden object layer keeps its objects: designers
+// hide layers in the editor to work on the others, and the editor itself only hides them from view.
+void LevelFile::AddLayers(Json::Value& layers, Json::Value& flat, bool insideHiddenGroup)
 {
   for (Json::Value& element : layers)
   {
@@ -248,11 +267,14 @@ void LevelFile::AddLayers(Json::Value& layers, Json::Value& flat)
     const std::string type = layer["type"].isString() ? layer["type"].asString() : "";
     layer["name"] = name;
     layer["type"] = type;
+    // Read even inside a hidden group, so a faulty value is reported wherever it is.
+    const bool visible = ReadVisible(layer, name) && !insideHiddenGroup;
+    layer["visible"] = visible;
     if (type == "group")
     {
       Json::Value& children = layer["layers"];
       if (children.isArray() || children.isObject())
-        AddLayers(children, flat);
+        AddLayers(children, flat, !visible);
       else if (!children.isNull())
         Report("group " + LayerName(name) + " has a \"layers\" that is not an array; it is skipped");
       continue;
@@ -418,24 +440,34 @@ bool LevelFile::DecodeBase64Data(const Json::Value& layer, const std::string& na
 void LevelFile::ClearUnusableTiles(std::vector<std::uint32_t>& numbers, const std::string& name)
 {
   std::size_t otherTileset = 0;
+  std::size_t below = 0;
+  std::uint64_t firstBelow = 0;
   std::size_t beyond = 0;
   std::uint64_t firstBeyond = 0;
   for (std::uint32_t& number : numbers)
   {
-    const std::uint64_t tile = static_cast<std::uint64_t>(TileNumber(number).tile);
+    const TileNumber stored(number);
+    const std::uint64_t tile = static_cast<std::uint64_t>(stored.tile);
     if (tile == 0)
       continue;
     if (secondTilesetStart > 0 && tile >= secondTilesetStart)
     {
       ++otherTileset;
     }
-    else if (tile > tileCount)
+    else if (tile < firstTile)
+    {
+      if (below++ == 0)
+        firstBelow = tile;
+    }
+    else if (tile - firstTile >= tileCount)
     {
       if (beyond++ == 0)
         firstBeyond = tile;
     }
     else
     {
+      // Cell tile − firstgid of the tileset, which the engine numbers from 1.
+      number = static_cast<std::uint32_t>(tile - firstTile + 1) | stored.flags;
       continue;
     }
     number = 0;
@@ -443,10 +475,15 @@ void LevelFile::ClearUnusableTiles(std::vector<std::uint32_t>& numbers, const st
   if (otherTileset > 0)
     Report(LayerName(name) + " uses " + std::to_string(otherTileset) + " tiles of a second tileset; only the first "
            "tileset is drawn, so those cells are left empty");
+  if (below > 0)
+    Report(LayerName(name) + " has " + std::to_string(below) + " tile numbers below the tileset's \"firstgid\" " +
+           std::to_string(firstTile) + " (the first is " + std::to_string(firstBelow) +
+           "); those cells are left empty");
   if (beyond > 0)
     Report(LayerName(name) + " has " + std::to_string(beyond) + " tile numbers beyond the tileset's " +
-           std::to_string(tileCount) + " tiles (the first is " + std::to_string(firstBeyond) +
-           "); those cells are left empty");
+           std::to_string(tileCount) + " tiles" +
+           (firstTile == 1 ? std::string() : ", numbered from " + std::to_string(firstTile)) +
+           " (the first is " + std::to_string(firstBeyond) + "); those cells are left empty");
 }
 
 void LevelFile::ReadArchetypeEntries(Json::Value& layer)

@@ -10,11 +10,12 @@
 // it into the one form the level state reads:
 //  - "properties" an object of name → value (the editor's array of {"name", "type", "value"} folded in);
 //  - "tilesets"[0] inline (an external JSON tileset loaded), with whole "columns" and "tilecount" above
-//    0 and an "image" path that exists as given or relative to the level (or tileset) file;
+//    0, an "image" path that exists as given or relative to the level (or tileset) file, and "firstgid" 1;
 //  - "tilewidth" a whole number above 0, or absent;
 //  - "layers" a flat array (group layers opened in place, in order) of the layers the engine can use,
-//    each with string "type" and "name"; tile layers with "data" a plain array of width × height tile
-//    numbers (flip bits kept, numbers the tileset can not draw cleared to empty);
+//    each with string "type", "name" and bool "visible" (false inside a hidden group too); tile layers
+//    with "data" a plain array of width × height tile numbers counted from 1 whatever the first tileset's
+//    "firstgid" (flip bits kept, numbers the tileset can not draw cleared to empty);
 //  - every entry of an "Archetypes" layer with its archetype name in "type" and numeric "x" and "y".
 // Whatever the engine can not use is reported on standard output, one line per fault naming the file,
 // and left out; the rest loads.
@@ -40,7 +41,8 @@ private:
   bool LoadExternalTileset(Json::Value& tileset, std::string& tilesetFolder);
   std::string ResolveImage(const std::string& image, const std::string& tilesetFolder) const;
   void ReadLayers(Json::Value& root);
-  void AddLayers(Json::Value& layers, Json::Value& flat);
+  void AddLayers(Json::Value& layers, Json::Value& flat, bool insideHiddenGroup);
+  bool ReadVisible(const Json::Value& layer, const std::string& name) const;
   bool ReadTileLayer(Json::Value& layer, const std::string& name);
   bool DecodeData(const Json::Value& layer, const std::string& name, std::size_t tiles,
                   std::vector<std::uint32_t>& numbers);
@@ -57,6 +59,8 @@ private:
   std::string tilesetFault;
   bool tilesetFaultReported = false;
   std::uint64_t tileCount = 0;
+  // The number the editor gave the first tileset's first tile.
+  std::uint64_t firstTile = 1;
   // What the tile layers read so far have left of MaxLevelTiles.
   std::uint64_t tilesLeft = MaxLevelTiles;
   // The first tile number of the second tileset; 0 when the map has one tileset.

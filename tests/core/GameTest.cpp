@@ -18,6 +18,7 @@
 #include "support/RaisesError.h"
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -124,20 +125,28 @@ TEST_F(GameTest, AResizeEventFollowsTheWindowAndAZeroHeightKeepsTheRatio)
   EXPECT_FLOAT_EQ(EngineGlobals::aspectRatio, 640.0f / 480.0f) << "the last ratio is kept";
 }
 
-TEST_F(GameTest, FirstFrameDeltaCoversTheTimeSinceSdlStarted)
+TEST_F(GameTest, FrameDeltaFollowsTheClockUpToATenthOfASecond)
 {
+  // The first frame counts from SDL's start; a stall counts as a tenth of a second at most.
   EngineGlobals::previousTicks = 0;
   EngineGlobals::totalTime = 0.0f;
   game.RunFrame();
   EXPECT_GT(EngineGlobals::ticks, 0u);
-  EXPECT_FLOAT_EQ(EngineGlobals::dt, static_cast<float>(EngineGlobals::ticks) / 1000.0f);
+  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks));
+  EXPECT_FLOAT_EQ(EngineGlobals::dt, std::min(static_cast<float>(EngineGlobals::ticks) / 1000.0f, 0.1f));
   EXPECT_FLOAT_EQ(EngineGlobals::totalTime, EngineGlobals::dt);
-  const Uint32 firstTicks = EngineGlobals::ticks;
+  Uint32 lastTicks = EngineGlobals::ticks;
   SDL_Delay(5);
   game.RunFrame();
-  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks - firstTicks));
+  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks - lastTicks));
   EXPECT_GE(EngineGlobals::dt, 0.005f);
+  EXPECT_LT(EngineGlobals::dt, 0.1f);
   EXPECT_EQ(EngineGlobals::previousTicks, EngineGlobals::ticks);
+  lastTicks = EngineGlobals::ticks;
+  SDL_Delay(250);
+  game.RunFrame();
+  EXPECT_GE(EngineGlobals::deltaMilliseconds, 250);
+  EXPECT_FLOAT_EQ(EngineGlobals::dt, 0.1f) << "a stall moves the game a tenth of a second";
 }
 
 TEST_F(GameTest, EmptyStackKeepsTheLoopRunning)
