@@ -91,7 +91,9 @@ TEST_F(DialogueTest, EachLineShowsItsTextLightsItsSpeakerAndPlaysItsVoice)
     EXPECT_EQ(Picture("text"), DialoguePicture("Line" + std::to_string(row.line) + ".png"));
     EXPECT_EQ(Alpha("text"), 1.0f);
     if (row.line > started)
+    {
       EXPECT_TRUE(Speaking(row.line));
+    }
     started = row.line;
   }
 }
