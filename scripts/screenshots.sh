@@ -12,4 +12,11 @@ scene() {
 }
 scene --script tools/screenshots/tour.script
 scene --script tools/screenshots/credits.script
-/usr/bin/python3 tools/screenshots/shrink.py docs/*.png
+# The fight pictures come from the playthrough bot's own recorded play.
+fight="$(mktemp)"
+/usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31=docs/broken-wall.png
+scene Resources/levels/Level1.lvl --script "$fight"
+rm -f "$fight"
+# Every picture a scene wrote (the contact sheet in docs/ is the picture generator's, at its own size).
+shots=(docs/broken-wall.png $(sed -n 's/^shot //p' tools/screenshots/*.script))
+/usr/bin/python3 tools/screenshots/shrink.py "${shots[@]}"
