@@ -9,6 +9,9 @@ uniform uvec2 totalFrames;
 uniform uvec2 currentFrame;
 
 out vec2 texCoord;
+// The cell's corners in texture space, for the fragment shader to keep its samples inside the cell.
+flat out vec2 cellLow;
+flat out vec2 cellHigh;
 
 void main()
 {
@@ -17,4 +20,6 @@ void main()
   // Images are stored top row first, so the top edge of the quad (v = 1) reads the top of the cell.
   vec2 inCell = vec2(in_texCoord.x, 1.0 - in_texCoord.y);
   texCoord = (vec2(currentFrame) + inCell) / cells;
+  cellLow = vec2(currentFrame) / cells;
+  cellHigh = (vec2(currentFrame) + 1.0) / cells;
 }

@@ -1,6 +1,8 @@
 #version 330 core
 
 in vec2 texCoord;
+flat in vec2 cellLow;
+flat in vec2 cellHigh;
 
 uniform sampler2D texture;
 uniform vec4 in_color;
@@ -12,7 +14,11 @@ out vec4 fragColor;
 
 void main()
 {
-  vec4 texel = texture2D(texture, texCoord) * in_color;
+  // Filtering at a cell's edge would blend in the neighbouring cell of a sheet (a seam between tiles), or
+  // the far edge of a picture that repeats: samples stay half a texel inside the cell.
+  vec2 halfTexel = 0.5 / vec2(textureSize(texture, 0));
+  vec2 inside = clamp(texCoord, cellLow + halfTexel, cellHigh - halfTexel);
+  vec4 texel = texture2D(texture, inside) * in_color;
   if (additive == 1)
   {
     float brightness = max(max(texel.r, texel.g), texel.b);

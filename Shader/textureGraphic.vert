@@ -7,10 +7,15 @@ layout(location = 1) in vec2 in_texCoord;
 uniform mat4 transformation;
 
 out vec2 texCoord;
+// A whole picture is one cell: its samples stay inside it, as a sheet's stay inside theirs.
+flat out vec2 cellLow;
+flat out vec2 cellHigh;
 
 void main()
 {
   gl_Position = transformation * vec4(position, 1.0);
   // Images are stored top row first (t = 0) while the quad carries v = 1 along its top edge.
   texCoord = vec2(in_texCoord.x, 1.0 - in_texCoord.y);
+  cellLow = vec2(0.0);
+  cellHigh = vec2(1.0);
 }
