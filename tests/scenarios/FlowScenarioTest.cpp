@@ -10,10 +10,14 @@
 #include "spaces/StateFactory.h"
 #include "status/CharacterHealth.h"
 #include "status/EnergyDistribution.h"
+#include "support/OwnProcess.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// Each run starts the whole game, and a second start in one process can fail to set up OpenGL again.
+HULLRUN_OWN_PROCESS();
 
 // A player's run through the screens and menus, as the real game starts it: every step goes through
 // SDL's queue into the real InputManager and the real frame loop at a fixed step, and the test reads the
