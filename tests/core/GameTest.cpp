@@ -135,14 +135,14 @@ TEST_F(GameTest, FrameDeltaFollowsTheClockUpToATenthOfASecond)
   EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks));
   EXPECT_FLOAT_EQ(EngineGlobals::dt, std::min(static_cast<float>(EngineGlobals::ticks) / 1000.0f, 0.1f));
   EXPECT_FLOAT_EQ(EngineGlobals::totalTime, EngineGlobals::dt);
-  Uint32 lastTicks = EngineGlobals::ticks;
+  const Uint32 firstTicks = EngineGlobals::ticks;
   SDL_Delay(5);
   game.RunFrame();
-  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks - lastTicks));
+  EXPECT_EQ(EngineGlobals::deltaMilliseconds, static_cast<int>(EngineGlobals::ticks - firstTicks));
   EXPECT_GE(EngineGlobals::dt, 0.005f);
-  EXPECT_LT(EngineGlobals::dt, 0.1f);
+  // The frame before may itself have taken long on a busy machine.
+  EXPECT_FLOAT_EQ(EngineGlobals::dt, std::min(static_cast<float>(EngineGlobals::deltaMilliseconds) / 1000.0f, 0.1f));
   EXPECT_EQ(EngineGlobals::previousTicks, EngineGlobals::ticks);
-  lastTicks = EngineGlobals::ticks;
   SDL_Delay(250);
   game.RunFrame();
   EXPECT_GE(EngineGlobals::deltaMilliseconds, 250);
