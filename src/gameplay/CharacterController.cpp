@@ -29,12 +29,6 @@ const char* const EngineSpeedParameter = "Engine Speed";
 constexpr EmitterSettings WakeParticles{200.0f, 0.17f, 0.25f, 0.25f, 360};
 const glm::vec3 WakeOffsets[2] = {{-1.1f, 0.47f, -10.0f}, {-1.1f, -0.47f, -10.0f}};
 
-// Per level of propulsion energy.
-constexpr float ThrustPerLevel = 6.0f;
-constexpr float SteerRatePerLevel = 1.3f * 70.0f;
-constexpr float MaximumRudderPerLevel = 0.3f * 60.0f;
-
-constexpr float RudderPerAngularVelocity = 45.0f;
 constexpr float DriftBleed = 0.01f;
 constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;

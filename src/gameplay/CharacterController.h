@@ -15,6 +15,13 @@ class Transform;
 class CharacterController : public Component
 {
 public:
+  // The boat's handling, per level of energy: thrust (speed), rudder swing and rudder limit (turning).
+  // The angle of the rudder over RudderPerAngularVelocity is the turn rate.
+  static constexpr float ThrustPerLevel = 6.0f;
+  static constexpr float SteerRatePerLevel = 1.3f * 70.0f;
+  static constexpr float MaximumRudderPerLevel = 0.3f * 60.0f;
+  static constexpr float RudderPerAngularVelocity = 45.0f;
+
   CharacterController();
   ~CharacterController() override;
   CharacterController(const CharacterController&) = delete;

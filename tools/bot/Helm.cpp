@@ -2,6 +2,7 @@
 
 #include "BoatView.h"
 #include "core/InputScript.h"
+#include "gameplay/CharacterController.h"
 #include "status/EnergyDistribution.h"
 
 #include <algorithm>
@@ -12,13 +13,12 @@ namespace
 {
 constexpr float Pi = glm::pi<float>();
 
-// The boat's own numbers: thrust per unit of speed energy, the push of a rudder put over, the water's
-// drag, and how fast the rudder swings per unit of turning energy (its angle over 45 is the turn rate).
-constexpr float ThrustPerLevel = 6.0f;
+// The boat's handling as its controller has it; besides, the push of a rudder put over and the water's drag.
+constexpr float ThrustPerLevel = CharacterController::ThrustPerLevel;
 constexpr float SteeringPush = 1.0f;
 constexpr float Drag = 0.99f;
-constexpr float RudderRatePerLevel = 1.3f * 70.0f;
-constexpr float RudderPerTurnRate = 45.0f;
+constexpr float RudderRatePerLevel = CharacterController::SteerRatePerLevel;
+constexpr float RudderPerTurnRate = CharacterController::RudderPerAngularVelocity;
 
 // A wall this close to a leg's line closes the leg to the boat.
 constexpr float WallReach = 2.6f;
