@@ -1,4 +1,6 @@
-// Frame cost of the render pool: the water pass, one space's sprites and its composite.
+// Frame cost of the render pool: the water pass, one space's sprites and its composite, beside SDL2's own
+// batched 2D renderer drawing the same scene (an opaque picture over the whole window for the sea, then the
+// same moving sprites) in a window of its own, in the same run.
 // Run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/sprite_bench
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
@@ -17,6 +19,7 @@
 #include <stb_image_write.h>
 
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -32,10 +36,12 @@ constexpr int WarmUpFrames = 30;
 constexpr int TimedFrames = 300;
 constexpr float SpritePixels = 32.0f;
 
+constexpr int DiscSize = 64;
+
 // A 64 × 64 soft white disc whose edge fades out, so every sprite blends.
-std::string WriteDisc()
+std::vector<unsigned char> Disc()
 {
-  const int size = 64;
+  const int size = DiscSize;
   std::vector<unsigned char> pixels(size * size * 4);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
@@ -49,6 +55,12 @@ std::string WriteDisc()
       pixel[2] = 220;
       pixel[3] = static_cast<unsigned char>(edge * 255.0f);
     }
+  return pixels;
+}
+
+std::string WriteDisc(const std::vector<unsigned char>& pixels)
+{
+  const int size = DiscSize;
   const std::string path = (std::filesystem::temp_directory_path() / "hullrun_sprite_bench.png").string();
   stbi_write_png(path.c_str(), size, size, 4, pixels.data(), size * 4);
   return path;
@@ -61,7 +73,17 @@ double Percentile(std::vector<double> samples, double fraction)
   return samples[index];
 }
 
-void Run(Space& space, Texture* texture, int count)
+// Where sprite i is at this time, one world unit per pixel with the origin at the window's centre; both
+// renderers draw the same positions.
+glm::vec2 SpritePosition(int i, float time, float width, float height)
+{
+  const float phase = static_cast<float>(i) * 0.618f;
+  const float x = std::fmod(static_cast<float>(i * 37 % 1280) + time * 40.0f, width) - width / 2.0f;
+  const float y = static_cast<float>(i * 53 % 720) - height / 2.0f + 20.0f * std::sin(time * 2.0f + phase);
+  return {x, y};
+}
+
+double Run(Space& space, Texture* texture, int count)
 {
   // The camera shows the window one world unit per pixel.
   const float width = static_cast<float>(EngineGlobals::drawableWidth);
@@ -83,16 +105,8 @@ void Run(Space& space, Texture* texture, int count)
     const float time = static_cast<float>(frame) / 60.0f;
     EngineGlobals::totalTime = time;
     for (int i = 0; i < count; ++i)
-    {
-      const float phase = static_cast<float>(i) * 0.618f;
-      const float x = std::fmod(static_cast<float>(i * 37 % 1280) + time * 40.0f, width) - width / 2.0f;
-      const float y = static_cast<float>(i * 53 % 720) - height / 2.0f + 20.0f * std::sin(time * 2.0f + phase);
-      transforms[static_cast<std::size_t>(i)].SetPosition(glm::vec3(x, y, 0.0f));
-    }
+      transforms[static_cast<std::size_t>(i)].SetPosition(glm::vec3(SpritePosition(i, time, width, height), 0.0f));
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const auto start = std::chrono::steady_clock::now();
     RenderPool::Render();
     glFinish();
@@ -101,10 +115,94 @@ void Run(Space& space, Texture* texture, int count)
       milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   space.renderer.sprites.clear();
-  std::printf("sprites=%d median_ms=%.3f p95_ms=%.3f\n", count, Percentile(milliseconds, 0.5),
-              Percentile(milliseconds, 0.95));
-  std::fflush(stdout);
+  return Percentile(milliseconds, 0.5);
 }
+
+// SDL2's renderer in a window of its own: the sea as one opaque picture, then the sprites, finished by
+// reading a pixel back as the engine's frame is finished by glFinish. Median milliseconds per frame.
+class SdlPeer
+{
+public:
+  explicit SdlPeer(std::vector<unsigned char>& disc)
+  {
+    window = SDL_CreateWindow("sprite_bench: SDL2 renderer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              EngineGlobals::drawableWidth, EngineGlobals::drawableHeight, 0);
+    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer)
+      return;
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    driver = info.name;
+    SDL_Surface* discSurface = SDL_CreateRGBSurfaceWithFormatFrom(disc.data(), DiscSize, DiscSize, 32, DiscSize * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32);
+    sprite = SDL_CreateTextureFromSurface(renderer, discSurface);
+    SDL_FreeSurface(discSurface);
+    SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
+    sea = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, EngineGlobals::drawableWidth,
+                            EngineGlobals::drawableHeight);
+    std::vector<unsigned char> seaPixels(static_cast<std::size_t>(EngineGlobals::drawableWidth) *
+                                         static_cast<std::size_t>(EngineGlobals::drawableHeight) * 4);
+    for (std::size_t i = 0; i < seaPixels.size(); i += 4)
+    {
+      seaPixels[i + 1] = static_cast<unsigned char>(80 + i / 4 % 97);
+      seaPixels[i + 2] = 160;
+      seaPixels[i + 3] = 255;
+    }
+    SDL_UpdateTexture(sea, nullptr, seaPixels.data(), EngineGlobals::drawableWidth * 4);
+    SDL_SetTextureBlendMode(sea, SDL_BLENDMODE_NONE);
+  }
+
+  ~SdlPeer()
+  {
+    if (sprite)
+      SDL_DestroyTexture(sprite);
+    if (sea)
+      SDL_DestroyTexture(sea);
+    if (renderer)
+      SDL_DestroyRenderer(renderer);
+    if (window)
+      SDL_DestroyWindow(window);
+    // The engine's context is current again for whatever comes next.
+    SDL_GL_MakeCurrent(EngineGlobals::window, EngineGlobals::context);
+  }
+
+  bool Ready() const { return renderer && sprite && sea; }
+  const std::string& Driver() const { return driver; }
+
+  double Run(int count)
+  {
+    const float width = static_cast<float>(EngineGlobals::drawableWidth);
+    const float height = static_cast<float>(EngineGlobals::drawableHeight);
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < WarmUpFrames + TimedFrames; ++frame)
+    {
+      const float time = static_cast<float>(frame) / 60.0f;
+      const auto start = std::chrono::steady_clock::now();
+      SDL_RenderCopy(renderer, sea, nullptr, nullptr);
+      for (int i = 0; i < count; ++i)
+      {
+        const glm::vec2 at = SpritePosition(i, time, width, height);
+        const SDL_FRect rect{width / 2.0f + at.x - SpritePixels / 2.0f, height / 2.0f - at.y - SpritePixels / 2.0f,
+                             SpritePixels, SpritePixels};
+        SDL_RenderCopyF(renderer, sprite, nullptr, &rect);
+      }
+      unsigned char pixel[4];
+      const SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+      const auto end = std::chrono::steady_clock::now();
+      if (frame >= WarmUpFrames)
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    return Percentile(milliseconds, 0.5);
+  }
+
+private:
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* sprite = nullptr;
+  SDL_Texture* sea = nullptr;
+  std::string driver;
+};
 }
 
 int main(int, char**)
@@ -116,15 +214,38 @@ int main(int, char**)
     Context::Init();
     Game::StartGraphics();
 
-    Texture* texture = GetTexture(WriteDisc());
+    std::vector<unsigned char> disc = Disc();
+    Texture* texture = GetTexture(WriteDisc(disc));
     if (!texture)
       return 1;
+    const int counts[] = {0, 1000, 10000};
+    std::vector<double> engine;
     {
       Space space(1, new State);
       space.camera.SetHeight(static_cast<float>(EngineGlobals::drawableHeight));
-      for (int count : {0, 1000, 10000})
-        Run(space, texture, count);
+      for (int count : counts)
+        engine.push_back(Run(space, texture, count));
     }
+    std::vector<double> peer;
+    std::string driver;
+    {
+      SdlPeer sdl(disc);
+      driver = sdl.Driver();
+      if (sdl.Ready())
+        for (int count : counts)
+          peer.push_back(sdl.Run(count));
+      else
+        std::printf("SDL2's renderer could not start: %s\n", SDL_GetError());
+    }
+    std::printf("median ms per frame, %dx%d, %d frames after %d warm-up frames\n", EngineGlobals::drawableWidth,
+                EngineGlobals::drawableHeight, TimedFrames, WarmUpFrames);
+    for (std::size_t i = 0; i < engine.size(); ++i)
+      if (peer.empty())
+        std::printf("sprites=%-6d engine %7.2f ms\n", counts[i], engine[i]);
+      else
+        std::printf("sprites=%-6d engine %7.2f ms  SDL2 renderer (%s) %7.2f ms  ratio %.2f\n", counts[i], engine[i],
+                    driver.c_str(), peer[i], engine[i] / peer[i]);
+    std::fflush(stdout);
 
     Game::StopGraphics();
     Context::Shutdown();

@@ -184,9 +184,8 @@ bool Game::Step(float dt)
     pendingPicture.clear();
   }
 
+  // No clear after the swap: the opaque water covers the whole window first thing every frame.
   SDL_GL_SwapWindow(EngineGlobals::window);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return running;
 }
 

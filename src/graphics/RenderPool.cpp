@@ -20,6 +20,9 @@ GLuint RenderPool::renderBuffer = 0;
 int RenderPool::frameWidth = 0;
 int RenderPool::frameHeight = 0;
 ShaderScreen* RenderPool::screenShader = nullptr;
+bool RenderPool::blitWater = true;
+bool RenderPool::trimSpaces = true;
+void (*RenderPool::passFinished)(const char*, int) = nullptr;
 
 void RenderPool::Initialize()
 {
@@ -91,6 +94,12 @@ void RenderPool::Shutdown()
   renderBuffer = 0;
 }
 
+void RenderPool::PassFinished(const char* pass, int space)
+{
+  if (passFinished)
+    passFinished(pass, space);
+}
+
 void RenderPool::DrawWater()
 {
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
@@ -100,14 +109,72 @@ void RenderPool::DrawWater()
   glUniform1f(water->time, EngineGlobals::totalTime);
   GraphicPool::screenGraphic->Draw();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Composite();
+  PassFinished("water", -1);
+  CompositeWater();
+  PassFinished("water composite", -1);
+}
+
+void RenderPool::CompositeWater()
+{
+  // The water is opaque and the frame matches the window pixel for pixel, so a copy gives what
+  // blending it over the window gives, and it covers whatever the window held.
+  if (!blitWater)
+  {
+    Composite();
+    return;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frameWidth, frameHeight, 0, 0, frameWidth, frameHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderPool::Composite()
 {
   screenShader->Use();
   glBindTexture(GL_TEXTURE_2D, frameTexture);
+  CheckOpenGL("RenderPool", "Render", "While binding frame texture.");
   GraphicPool::screenGraphic->Draw();
+}
+
+void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base)
+{
+  if (!camera.upToDate)
+    camera.Update();
+  const glm::mat4 projection = base * camera.matrix;
+  // Outside what a space draws its frame stays clear, and a clear pixel composited changes nothing, so
+  // neither needs doing there; the pixels left behind by the space before are never read. The areas do
+  // not overlap, so no pixel is composited twice.
+  const std::vector<PixelRect> areas = trimSpaces ? renderer.DrawnAreas(projection, frameWidth, frameHeight)
+                                                  : std::vector<PixelRect>{{0, 0, frameWidth, frameHeight}};
+  if (areas.empty())
+    return;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& area : areas)
+  {
+    glScissor(area.x, area.y, area.width, area.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
+  renderer.Draw(projection);
+  PassFinished("space draw", index);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  CheckOpenGL("RenderPool", "Render", "While unbinding frame buffer.");
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& area : areas)
+  {
+    glScissor(area.x, area.y, area.width, area.height);
+    Composite();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  PassFinished("space composite", index);
 }
 
 void RenderPool::Render()
@@ -131,30 +198,9 @@ void RenderPool::Render()
 
   const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
   glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
-
+  int index = 0;
   for (const RendererPool::Pair& pair : RendererPool::Pairs())
-  {
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
-
-    Camera* camera = pair.second;
-    if (!camera->upToDate)
-      camera->Update();
-    pair.first->Draw(base * camera->matrix);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    CheckOpenGL("RenderPool", "Render", "While unbinding frame buffer.");
-
-    screenShader->Use();
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
-    CheckOpenGL("RenderPool", "Render", "While binding frame texture.");
-    GraphicPool::screenGraphic->Draw();
-  }
+    DrawSpace(index++, *pair.first, *pair.second, base);
 }

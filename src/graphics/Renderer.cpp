@@ -6,7 +6,10 @@
 #include "graphics/TileMap.h"
 #include "objects/Transform.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -21,6 +24,47 @@ void RemoveFirst(List& list, const Entry& entry, const char* message)
     throw error;
   }
   list.erase(found);
+}
+
+// The window pixels a unit quad drawn through this matrix covers, widened by a pixel on each side for
+// rounding; the whole window when a corner lies behind the eye.
+PixelRect QuadArea(const glm::mat4& matrix, int width, int height)
+{
+  const PixelRect window{0, 0, width, height};
+  glm::vec2 low(INFINITY);
+  glm::vec2 high(-INFINITY);
+  for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)})
+  {
+    const glm::vec4 clip = matrix * glm::vec4(corner, 0.0f, 1.0f);
+    if (clip.w <= 0.0f)
+      return window;
+    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(width, height);
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  const int left = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
+  const int bottom = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
+  const int right = std::min(width, static_cast<int>(std::ceil(high.x)) + 1);
+  const int top = std::min(height, static_cast<int>(std::ceil(high.y)) + 1);
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Adds a rectangle to rectangles that do not overlap, merging it with every one it overlaps (and the
+// merged rectangle with every one that then overlaps), so they still do not.
+void AddDisjoint(std::vector<PixelRect>& areas, PixelRect added)
+{
+  if (added.Empty())
+    return;
+  for (std::size_t i = 0; i < areas.size();)
+    if (areas[i].Overlaps(added))
+    {
+      added = added.United(areas[i]);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    }
+    else
+      ++i;
+  areas.push_back(added);
 }
 }
 
@@ -72,4 +116,20 @@ void Renderer::Draw(const glm::mat4& projection)
   for (const SpritePair& pair : sprites)
     if (pair.first->visible)
       pair.first->Draw(projection * pair.second->GetMatrix());
+}
+
+std::vector<PixelRect> Renderer::DrawnAreas(const glm::mat4& projection, int width, int height) const
+{
+  if (!active)
+    return {};
+  if (!emitters.empty() || !tileMaps.empty())
+    return {{0, 0, width, height}};
+  std::vector<PixelRect> areas;
+  for (const SpritePair& pair : sprites)
+    if (pair.first->visible)
+    {
+      const glm::mat4 widened = glm::scale(pair.second->GetMatrix(), glm::vec3(pair.first->Widening(), 1.0f, 1.0f));
+      AddDisjoint(areas, QuadArea(projection * widened, width, height));
+    }
+  return areas;
 }

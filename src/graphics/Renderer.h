@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/PixelRect.h"
+
 #include <glm/glm.hpp>
 #include <utility>
 #include <vector>
@@ -25,6 +27,10 @@ public:
 
   // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable).
   void Draw(const glm::mat4& projection);
+  // The window pixels (of a width × height window) the next Draw with this projection can touch, as
+  // rectangles that do not overlap: around the sprites' quads, or the whole window once a tile map or an
+  // emitter is listed; none when nothing would be drawn. A little more than is drawn, never less.
+  std::vector<PixelRect> DrawnAreas(const glm::mat4& projection, int width, int height) const;
 
   bool active = true;
   std::vector<SpritePair> sprites;

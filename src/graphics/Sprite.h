@@ -16,6 +16,9 @@ public:
   Sprite& operator=(const Sprite&) = delete;
 
   virtual void Draw(const glm::mat4& matrix) = 0;
+  // How much wider than tall the sprite's unit quad is drawn (a picture keeps its proportions); the
+  // renderer bounds what a space draws with it.
+  virtual float Widening() const { return 1.0f; }
 
   // How many sprites exist right now: flat over a stretch of play when every owner frees its own.
   static int LiveCount() { return live; }

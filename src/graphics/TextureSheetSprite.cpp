@@ -35,7 +35,7 @@ void TextureSheetSprite::Draw(const glm::mat4& matrix)
   auto* program = static_cast<ShaderTextureSheet*>(shader);
   if (!program || !sheet)
     return;
-  const glm::mat4 widened = glm::scale(matrix, glm::vec3(sheet->frameAspectRatio, 1.0f, 1.0f));
+  const glm::mat4 widened = glm::scale(matrix, glm::vec3(Widening(), 1.0f, 1.0f));
   program->Use();
   glUniformMatrix4fv(program->transformation, 1, GL_FALSE, glm::value_ptr(widened));
   glUniform4f(program->in_color, color.r, color.g, color.b, color.a);
@@ -45,4 +45,9 @@ void TextureSheetSprite::Draw(const glm::mat4& matrix)
   CheckOpenGL("TextureSheetSprite", "Draw", "Encountered while setting the ShaderTextureSheet's uniforms.");
   glBindTexture(GL_TEXTURE_2D, sheet->id);
   GraphicPool::textureGraphic->Draw();
+}
+
+float TextureSheetSprite::Widening() const
+{
+  return sheet ? sheet->frameAspectRatio : 1.0f;
 }

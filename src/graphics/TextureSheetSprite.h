@@ -11,6 +11,7 @@ class TextureSheetSprite final : public Sprite
 public:
   TextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet);
   void Draw(const glm::mat4& matrix) override;
+  float Widening() const override;
   // Selects the cell shown; raises for a frame past the sheet's last.
   void SetFrameNumber(unsigned frame);
 

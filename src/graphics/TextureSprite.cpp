@@ -20,7 +20,7 @@ void TextureSprite::Draw(const glm::mat4& matrix)
   // An image that failed to load was reported once by the cache; its sprite draws nothing.
   if (!program || !texture)
     return;
-  const glm::mat4 widened = glm::scale(matrix, glm::vec3(texture->aspectRatio, 1.0f, 1.0f));
+  const glm::mat4 widened = glm::scale(matrix, glm::vec3(Widening(), 1.0f, 1.0f));
   program->Use();
   glUniformMatrix4fv(program->transformation, 1, GL_FALSE, glm::value_ptr(widened));
   glUniform4fv(program->in_color, 1, glm::value_ptr(color));
@@ -28,4 +28,9 @@ void TextureSprite::Draw(const glm::mat4& matrix)
   CheckOpenGL("TextureSprite", "Draw", "Encountered while setting the ShaderTexture's color uniform.");
   glBindTexture(GL_TEXTURE_2D, texture->id);
   GraphicPool::textureGraphic->Draw();
+}
+
+float TextureSprite::Widening() const
+{
+  return texture ? texture->aspectRatio : 1.0f;
 }

@@ -11,6 +11,7 @@ class TextureSprite final : public Sprite
 public:
   TextureSprite(ShaderTexture* shader, Texture* texture);
   void Draw(const glm::mat4& matrix) override;
+  float Widening() const override;
 
   Texture* texture;
 };

@@ -9,5 +9,4 @@ class HUDoverlay : public State
 {
 public:
   void Load() override;
-  void Initialize() override;
 };

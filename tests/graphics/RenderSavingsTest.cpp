@@ -1,0 +1,186 @@
+#include "graphics/SceneFixture.h"
+#include "graphics/TestImage.h"
+
+#include "graphics/GraphicSprite.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/SpriteRegistry.h"
+#include "graphics/TextureCache.h"
+#include "graphics/TextureSheet.h"
+#include "graphics/TextureSheetSprite.h"
+#include "graphics/TextureSprite.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr float Height = 20.0f;
+
+std::vector<unsigned char> Window()
+{
+  const int width = EngineGlobals::drawableWidth;
+  const int height = EngineGlobals::drawableHeight;
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// How many pixels differ, and the first that does, for the failure message.
+std::string Difference(const std::vector<unsigned char>& expected, const std::vector<unsigned char>& actual)
+{
+  std::size_t differing = 0;
+  std::string first;
+  for (std::size_t i = 0; i < expected.size(); i += 4)
+    if (expected[i] != actual[i] || expected[i + 1] != actual[i + 1] || expected[i + 2] != actual[i + 2])
+    {
+      if (differing++ == 0)
+      {
+        const std::size_t pixel = i / 4;
+        first = " first at (" + std::to_string(pixel % static_cast<std::size_t>(EngineGlobals::drawableWidth)) +
+                ", " + std::to_string(pixel / static_cast<std::size_t>(EngineGlobals::drawableWidth)) + ")";
+      }
+    }
+  return std::to_string(differing) + " pixels differ" + first;
+}
+
+struct Savings
+{
+  const char* name;
+  bool blitWater;
+  bool trimSpaces;
+};
+
+const Savings Cases[] = {
+  {"WaterBlitted", true, false},
+  {"SpacesTrimmed", false, true},
+  {"Both", true, true},
+};
+}
+
+// The frame's savings must not change a pixel: the same scene is drawn with every saving off and then with
+// some on. The scene has what each saving has to get right: sprites over the sea in a full-window space, a
+// space of small pictures in the corners over it (one wide, one a sheet cell, one turned, one half outside
+// the window, one faint), a space with nothing to draw, a switched-off space and a hidden sprite.
+class RenderSavingsTest : public SceneFixture, public testing::WithParamInterface<Savings>
+{
+protected:
+  void TearDown() override
+  {
+    RenderPool::blitWater = true;
+    RenderPool::trimSpaces = true;
+    SceneFixture::TearDown();
+  }
+
+  void BuildScene()
+  {
+    Texture* wide = GetTexture(WriteTestPng("wide.png", 4, 2,
+                                            {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255},
+                                             {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 255, 128}, {0, 255, 255, 64}}));
+    TextureSheet* sheet = GetTextureSheet(WriteCellPng("cells.png", 2, 1, 4, 4, {{255, 128, 0, 255}, {0, 128, 255, 255}},
+                                                       {{40, 200, 40, 255}, {200, 40, 200, 200}}),
+                                          2, 2, 1);
+
+    Space& sea = AddSpace(Height);
+    sea.renderer.Add(Square({200, 30, 30, 255}), &AddTransform(-3.0f, 1.0f, 1.0f, 4.0f));
+    sea.renderer.Add(Square({30, 200, 30, 255}), &AddTransform(-1.5f, 0.0f, 0.5f, 4.0f));
+    TextureSprite* glass = Keep(CreateTextureSprite(ShaderPool::textureShader, wide));
+    glass->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
+    sea.renderer.Add(glass, &AddTransform(2.0f, -2.0f, 2.0f, 6.0f));
+
+    Space& hud = AddSpace(Height);
+    hud.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(-14.0f, 8.0f, 0.0f, 2.0f));
+    TextureSheetSprite* cell = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+    cell->SetFrameNumber(1);
+    hud.renderer.Add(cell, &AddTransform(15.0f, 8.5f, 0.0f, 1.5f));
+    Transform& turned = AddTransform(14.0f, -8.0f, 0.0f, 2.5f);
+    turned.SetRotation(0.7f);
+    hud.renderer.Add(Square({250, 250, 40, 255}), &turned);
+    hud.renderer.Add(Square({40, 40, 250, 255}), &AddTransform(-17.8f, -9.9f, 0.0f, 1.3f));
+    TextureSprite* faint = Keep(CreateTextureSprite(ShaderPool::textureShader, wide));
+    faint->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.1f);
+    faint->additive = true;
+    hud.renderer.Add(faint, &AddTransform(0.0f, 9.0f, 0.0f, 1.0f));
+    GraphicSprite* hidden = Square({255, 255, 255, 255});
+    hidden->visible = false;
+    hud.renderer.Add(hidden, &AddTransform(0.0f, 0.0f, 0.0f, 8.0f));
+
+    AddSpace(Height);
+
+    Space& off = AddSpace(Height);
+    off.renderer.Add(Square({255, 255, 255, 255}), &AddTransform(0.0f, -5.0f, 0.0f, 3.0f));
+    off.renderer.active = false;
+  }
+
+  static std::vector<unsigned char> Draw(bool blitWater, bool trimSpaces)
+  {
+    RenderPool::blitWater = blitWater;
+    RenderPool::trimSpaces = trimSpaces;
+    // A window holding something else beforehand: the water must cover it either way.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.3f, 0.6f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EngineGlobals::totalTime = 12.5f;
+    RenderPool::Render();
+    return Window();
+  }
+};
+
+TEST_P(RenderSavingsTest, TheFrameIsTheSamePixelForPixel)
+{
+  BuildScene();
+  const std::vector<unsigned char> plain = Draw(false, false);
+  const std::vector<unsigned char> saved = Draw(GetParam().blitWater, GetParam().trimSpaces);
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Savings, RenderSavingsTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Savings>& info) { return std::string(info.param.name); });
+
+using DrawnAreaTest = SceneFixture;
+
+// The trimmed areas are what make the saving: a small picture gives a small rectangle around it, pictures
+// apart give rectangles apart and overlapping ones one around both, a space with nothing to draw (or
+// switched off) none.
+TEST_F(DrawnAreaTest, CoversTheSpritesOnlyAndNothingForASpaceThatDrawsNothing)
+{
+  const int width = EngineGlobals::drawableWidth;
+  const int height = EngineGlobals::drawableHeight;
+  Space& space = AddSpace(Height);
+  space.camera.Update();
+  const glm::mat4 projection =
+    glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f)) * space.camera.matrix;
+  EXPECT_TRUE(space.renderer.DrawnAreas(projection, width, height).empty());
+
+  // Two world units at 20 units to the window's height: a 72-pixel square whose centre is 3 units
+  // (108 pixels) right of the window's.
+  space.renderer.Add(Square({255, 0, 0, 255}), &AddTransform(3.0f, 0.0f, 0.0f, 2.0f));
+  ASSERT_EQ(space.renderer.DrawnAreas(projection, width, height).size(), 1u);
+  const PixelRect one = space.renderer.DrawnAreas(projection, width, height)[0];
+  const float unit = static_cast<float>(height) / Height;
+  EXPECT_NEAR(one.x, width / 2.0f + 2.0f * unit, 2.0f);
+  EXPECT_NEAR(one.y, height / 2.0f - unit, 2.0f);
+  EXPECT_NEAR(one.width, 2.0f * unit, 3.0f);
+  EXPECT_NEAR(one.height, 2.0f * unit, 3.0f);
+
+  GraphicSprite* hidden = Square({0, 255, 0, 255});
+  hidden->visible = false;
+  space.renderer.Add(hidden, &AddTransform(-8.0f, 0.0f, 0.0f, 2.0f));
+  EXPECT_EQ(space.renderer.DrawnAreas(projection, width, height).size(), 1u) << "a hidden sprite draws nothing";
+
+  // A square far to the left stands apart; one between the two, touching both, joins them into one.
+  space.renderer.Add(Square({0, 0, 255, 255}), &AddTransform(-6.0f, 0.0f, 0.0f, 2.0f));
+  const std::vector<PixelRect> apart = space.renderer.DrawnAreas(projection, width, height);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_FALSE(apart[0].Overlaps(apart[1]));
+  space.renderer.Add(Square({0, 0, 255, 255}), &AddTransform(-1.5f, 0.0f, 0.0f, 7.0f));
+  const std::vector<PixelRect> joined = space.renderer.DrawnAreas(projection, width, height);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_NEAR(joined[0].x, width / 2.0f - 7.0f * unit, 2.0f);
+  EXPECT_NEAR(joined[0].width, 11.0f * unit, 3.0f);
+
+  space.renderer.active = false;
+  EXPECT_TRUE(space.renderer.DrawnAreas(projection, width, height).empty());
+}
