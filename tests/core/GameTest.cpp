@@ -17,10 +17,32 @@
 
 #include "support/RaisesError.h"
 #include <GL/glew.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+// What the screen shows at a window point (top-left origin): only a swap brings a drawn frame there.
+std::vector<int> ShownPixel(int x, int y)
+{
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(EngineGlobals::window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return {};
+  XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image)
+    return {};
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return {static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255), static_cast<int>(pixel & 255)};
+}
+}
 
 // Each test starts the real game services in a process no other test has touched.
 HULLRUN_OWN_PROCESS();
@@ -168,15 +190,19 @@ TEST_F(GameTest, SpaceReturningFalseStopsTheWalkButTheFrameFinishes)
   // The stopping state starts a sound: it reaches the mixer only through the frame's audio update.
   states.Last("s2")->onUpdate = [&](RecordingState&) { audio.PlayEvent(music); };
   states.Last("s2")->result = false;
+  // The window shows magenta until a swap brings the frame forward.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(EngineGlobals::window);
   states.log.clear();
   EXPECT_FALSE(game.RunFrame());
   EXPECT_EQ(states.log, std::vector<std::string>{"s2.update"});
   EXPECT_TRUE(audio.IsEventPlaying(music)) << "the audio update ran";
   EXPECT_EQ(sprite.draws, 1) << "the frame was rendered";
-  unsigned char pixel[4] = {1, 1, 1, 1};
-  glReadPixels(EngineGlobals::drawableWidth / 2, EngineGlobals::drawableHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixel);
-  EXPECT_EQ(std::vector<int>(pixel, pixel + 3), (std::vector<int>{0, 0, 0})) << "swapped and cleared to black";
+  const std::vector<int> shown = ShownPixel(EngineGlobals::windowWidth / 2, EngineGlobals::windowHeight / 2);
+  ASSERT_EQ(shown.size(), 3u) << "the window's picture could not be read from the X server";
+  EXPECT_NE(shown, (std::vector<int>{255, 0, 255})) << "the frame was swapped forward";
   audio.StopEvent(music, true);
   audio.Update();
   SpaceManager::Find(bottom)->renderer.sprites.clear();
