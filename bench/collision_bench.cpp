@@ -1,5 +1,7 @@
-// Milliseconds per collision pass for N moving dynamic circles and boxes over a solid tile map.
+// Milliseconds per collision pass for N moving dynamic circles and boxes over a solid tile map, with the
+// pass's spatial grid and with every pair tested (the pass's choice below `gridFrom` colliders).
 // Every body moves every frame, so the `changed` pruning never helps: this is the pass's worst case.
+// Run from the build directory: ./collision_bench
 
 #include "core/EngineGlobals.h"
 #include "graphics/TileMap.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -80,7 +83,7 @@ void AddBodies(ObjectManager& objects, int count, std::mt19937& random)
   std::cout.rdbuf(previous);
 }
 
-double MedianPassMilliseconds(int count)
+double MedianPassMilliseconds(int count, std::size_t gridFrom)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   State* state = SpaceManager::Find(id)->state;
@@ -89,6 +92,7 @@ double MedianPassMilliseconds(int count)
   std::unique_ptr<TileMap> map = MakeSolidMap(objects, random);
   state->tileMaps.push_back(map.get());
   AddBodies(objects, count, random);
+  objects.Collisions().gridFrom = gridFrom;
 
   std::vector<double> passes;
   for (int frame = 0; frame < Frames; ++frame)
@@ -123,7 +127,9 @@ int main()
 
   std::cout << "Collision pass, median of " << Frames << " frames, " << MapSize << "x" << MapSize
             << " solid tile map" << std::endl;
-  for (int count : {100, 500, 2000})
-    std::cout << "N = " << count << ": " << MedianPassMilliseconds(count) << " ms per pass" << std::endl;
+  for (int count : {25, 50, 100, 200, 500, 2000})
+    std::cout << "N = " << count << ": " << MedianPassMilliseconds(count, 0) << " ms per pass with the grid, "
+              << MedianPassMilliseconds(count, std::numeric_limits<std::size_t>::max()) << " ms testing every pair"
+              << std::endl;
   return 0;
 }
