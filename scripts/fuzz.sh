@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target of fuzz/ into build-fuzz/ (clang, address and undefined-behaviour checks) and
-# runs it for the given number of seconds on its committed seed corpus.
-#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh level 300
-#   scripts/fuzz.sh list                the targets
+# runs it for the given number of seconds on its committed seed corpus, or until it has run RUNS inputs.
+#   scripts/fuzz.sh TARGET SECONDS [RUNS]   e.g. scripts/fuzz.sh level 300, scripts/fuzz.sh png 1800 1000000
+#   scripts/fuzz.sh list                    the targets
 # Findings (crash-*, timeout-*, oom-*, leak-*) land in build-fuzz/findings/TARGET/; new inputs that widen
 # the coverage in build-fuzz/corpus/TARGET/, so the committed seeds stay small. Replay one input with
 #   cd build-fuzz && FUZZ_VERBOSE=1 xvfb-run -a ./fuzz_TARGET FILE    (the variable keeps the loader's lines)
@@ -17,12 +17,15 @@ if [ "${1:-}" = list ]; then
   targets
   exit 0
 fi
-if [ $# -ne 2 ] || ! targets | grep -qx "$1" || ! [[ "$2" =~ ^[0-9]+$ ]]; then
-  echo "usage: scripts/fuzz.sh TARGET SECONDS, with TARGET one of: $(targets | tr '\n' ' ')" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ] || ! targets | grep -qx "$1" || ! [[ "$2" =~ ^[0-9]+$ ]] ||
+  ! [[ "${3:-0}" =~ ^[0-9]+$ ]]; then
+  echo "usage: scripts/fuzz.sh TARGET SECONDS [RUNS], with TARGET one of: $(targets | tr '\n' ' ')" >&2
   exit 2
 fi
 target="$1"
 seconds="$2"
+# libFuzzer's -runs=-1 is "no limit".
+runs="${3:--1}"
 
 "$root/scripts/setup.sh"
 fuzzer_runtime="/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
@@ -53,5 +56,5 @@ export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 # -timeout: a single input taking longer is a hang (the slowest seed, the first to load the level's pictures,
 # takes a few seconds).
 xvfb-run -a -s "-screen 0 1280x720x24" "./fuzz_$target" "$corpus" "$root/fuzz/corpus/$target" \
-  -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -artifact_prefix="$findings/" \
+  -max_total_time="$seconds" -runs="$runs" -rss_limit_mb=2048 -timeout=20 -artifact_prefix="$findings/" \
   -print_final_stats=1

@@ -6,9 +6,14 @@
 #include "objects/ObjectManager.h"
 #include "physics/ComponentFields.h"
 
+#include <algorithm>
+
 namespace
 {
 const char* const ComponentName = "EnemyHealth";
+// Hit points are counted in 32 bits: a description asking for more (or fewer) than that holds gets a
+// billion, far past what any fight takes off, instead of a number cast out of range.
+constexpr float MostHealth = 1e9f;
 }
 
 EnemyHealth::EnemyHealth(std::int32_t health) : Component(ComponentName), health(health) {}
@@ -35,7 +40,8 @@ void EnemyHealth::TakeDamage(const DamageEvent& damage)
 Component* ReadEnemyHealth(Json::Value value)
 {
   ComponentFields::CheckEntry(value, ComponentName);
-  return new EnemyHealth(static_cast<std::int32_t>(ComponentFields::Number(value, ComponentName, "health", 0.0f)));
+  const float health = ComponentFields::Number(value, ComponentName, "health", 0.0f);
+  return new EnemyHealth(static_cast<std::int32_t>(std::clamp(health, -MostHealth, MostHealth)));
 }
 
 REGISTER_COMPONENT_READER("EnemyHealth", ReadEnemyHealth);

@@ -6,6 +6,8 @@
 #include <SDL2/SDL_video.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
@@ -16,6 +18,8 @@ constexpr int Channels = 4;
 constexpr std::size_t SignatureBytes = 8;
 // Length, type and CRC around each chunk's data.
 constexpr std::size_t ChunkFrameBytes = 12;
+// Length and type: stb_image reads a chunk whose CRC the end of the file cuts off, as if the CRC were zero.
+constexpr std::size_t ChunkHeadBytes = 8;
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
 {
@@ -65,17 +69,17 @@ bool InflatesWithin(const std::string& data, std::uint64_t limit)
 bool TextureImage::TidyChunks(std::string& bytes, std::string& imageData)
 {
   std::size_t at = SignatureBytes;
-  while (at + ChunkFrameBytes <= bytes.size())
+  while (at + ChunkHeadBytes <= bytes.size())
   {
     const std::uint32_t length = BigEndian(bytes, at);
-    if (length > bytes.size() - at - ChunkFrameBytes)
+    if (length > bytes.size() - at - ChunkHeadBytes)
       return false;
     const std::string type = bytes.substr(at + 4, 4);
     if (type == "IEND")
       return true;
     if (type == "IDAT" && length == 0)
     {
-      bytes.erase(at, ChunkFrameBytes);
+      bytes.erase(at, std::min(ChunkFrameBytes, bytes.size() - at));
       continue;
     }
     if (type == "IDAT")

@@ -30,9 +30,9 @@ public:
 
   // The chunk walk Load makes before decoding, up to the end chunk. Empty image-data chunks are valid PNG
   // and add nothing, but stb_image copies the first one into its still-null buffer (undefined behaviour),
-  // so they are taken out of bytes; the data of the others is gathered in imageData. False when a chunk
-  // claims more bytes than the file holds: stb_image would first grow its buffer to the claimed size,
-  // gigabytes for a few bytes of file.
+  // so they are taken out of bytes, even the last one when the end of the file cuts off its CRC; the data
+  // of the others is gathered in imageData. False when a chunk claims more bytes than the file holds:
+  // stb_image would first grow its buffer to the claimed size, gigabytes for a few bytes of file.
   static bool TidyChunks(std::string& bytes, std::string& imageData);
 
   int width = 0;

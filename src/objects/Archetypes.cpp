@@ -25,6 +25,25 @@ std::map<std::string, Json::Value>& ArchetypeMap()
   return archetypes;
 }
 
+// The archetypes being made, outermost first. A component that makes objects as it starts (a boat its
+// cursor, a turret its base) may name the archetype it belongs to; making that one again inside itself
+// would never end.
+std::vector<std::string>& ArchetypesInMaking()
+{
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Holds an archetype's name among those being made for as long as it lives, whatever leaves the making.
+class Making
+{
+public:
+  explicit Making(const std::string& name) { ArchetypesInMaking().push_back(name); }
+  ~Making() { ArchetypesInMaking().pop_back(); }
+  Making(const Making&) = delete;
+  Making& operator=(const Making&) = delete;
+};
+
 bool IsObjectKey(const std::string& key)
 {
   return key == "Name" || key == "Sprite" || key == "Transform";
@@ -203,6 +222,15 @@ Object* MakeObject(ObjectManager& manager, const std::string& archetypeName)
   auto found = ArchetypeMap().find(archetypeName);
   if (found != ArchetypeMap().end())
   {
+    const std::vector<std::string>& inMaking = ArchetypesInMaking();
+    if (std::find(inMaking.begin(), inMaking.end(), archetypeName) != inMaking.end())
+    {
+      Error error("Archetypes", "MakeObject");
+      error.Add("The archetype \"" + archetypeName + "\" makes itself as it starts; the inner one is not made.");
+      std::cout << error;
+      return nullptr;
+    }
+    const Making making(archetypeName);
     const Json::Value& root = found->second;
     const std::string first = root.getMemberNames().front();
     try

@@ -88,8 +88,10 @@ class TidyChunksTest : public testing::TestWithParam<ChunkCase>
 {
 };
 
-// Before decoding: the two empty image-data chunks (12 bytes each) go; a chunk that claims more bytes than
-// the file holds (found by fuzzing: stb_image grew its buffer to 2 GB for it) refuses the file.
+// Before decoding: the two empty image-data chunks (12 bytes each) go, and so does an empty one at the end
+// whose CRC the end of the file cuts off after one byte (found by fuzzing: 9 bytes, which the walk once
+// stopped short of, and stb_image copied into its null buffer); a chunk that claims more bytes than the file
+// holds (found by fuzzing: stb_image grew its buffer to 2 GB for it) refuses the file.
 TEST_P(TidyChunksTest, EmptyImageDataGoesAndChunksPastTheEndAreRefused)
 {
   const ChunkCase& c = GetParam();
@@ -105,6 +107,7 @@ TEST_P(TidyChunksTest, EmptyImageDataGoesAndChunksPastTheEndAreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Files, TidyChunksTest,
                          testing::Values(ChunkCase{"empty_first_idat.png", true, 24},
+                                         ChunkCase{"empty_idat_cut_off.png", true, 9},
                                          ChunkCase{"chunk_past_end.png", false, 0}),
                          [](const testing::TestParamInfo<ChunkCase>& info)
                          {

@@ -1,12 +1,16 @@
+#include "enemies/DamageEvent.h"
+#include "enemies/EnemyHealth.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "objects/ObjectManager.h"
 #include "physics/Collider.h"
 #include "support/CaptureStdout.h"
+#include "support/Occurrences.h"
 
 #include <gtest/gtest.h>
 
-// Archetype files that once hung start-up: a component key with a NUL in it (inputs in tests/fixtures/fuzz/).
+// Archetype files that once hung start-up (a component key with a NUL in it), cast a number out of range or
+// made themselves without end (inputs in tests/fixtures/fuzz/).
 namespace
 {
 const std::string Folder = std::string(HULLRUN_FIXTURES) + "/fuzz/archetypes/";
@@ -50,4 +54,30 @@ TEST_F(ArchetypeRegressionTest, AKeyWithANulLeavesTheKeyItStartsWith)
   Object* crate = MakeObject(objects, "crate");
   ASSERT_NE(crate, nullptr);
   EXPECT_NE(crate->GetComponent<Collider>(), nullptr);
+}
+
+// Found by fuzzing: 1.1e120 hit points were cast to the 32-bit count out of range (undefined; on x86 the
+// count came out at its lowest, so the first hit killed). The count is capped instead: a hit leaves it alive.
+TEST_F(ArchetypeRegressionTest, HealthPastThe32BitCountOutlastsAHit)
+{
+  ObjectManager objects;
+  Object* tough = MakeObject(objects, "tough");
+  ASSERT_NE(tough, nullptr);
+  DamageEvent hit(1, Contact{});
+  tough->Dispatch(&hit);
+  EXPECT_TRUE(tough->alive);
+  EXPECT_GT(tough->GetComponent<EnemyHealth>()->health, 0);
+}
+
+// Found by fuzzing: a "Cursor" whose boat-shooting part makes a "Cursor" as it starts made itself without end
+// (the stack overflowed). The inner one is refused, and the outer one made; the next making is no different.
+TEST_F(ArchetypeRegressionTest, AnArchetypeThatMakesItselfAsItStartsIsMadeOnce)
+{
+  ObjectManager objects;
+  CaptureStdout capture;
+  EXPECT_NE(MakeObject(objects, "Cursor"), nullptr);
+  EXPECT_NE(MakeObject(objects, "Cursor"), nullptr);
+  EXPECT_EQ(
+    Occurrences(capture.Text(), "The archetype \"Cursor\" makes itself as it starts; the inner one is not made.\n"),
+    2u);
 }
