@@ -8,6 +8,7 @@
 #include "spaces/StateFactory.h"
 #include "status/StatusSound.h"
 
+#include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 namespace
@@ -22,6 +23,7 @@ const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> Sta
 void LoseScreen::Load()
 {
   MakeObject(objects, 0.0f, 0.0f, 0.0f, "loseScreen");
+  glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
   StatusSound::PlayNamed(Music);
 }
 

@@ -4,6 +4,8 @@
 #include "spaces/StateFactory.h"
 #include "status/HudLayout.h"
 
+#include <GL/glew.h>
+
 namespace
 {
 const bool registered = StateFactory::RegisterMaker(HUDoverlayState, []() -> State* { return new HUDoverlay; });
@@ -20,4 +22,9 @@ void HUDoverlay::Load()
   Make(objects, HudLayout::WeaponPanel, HudLayout::WeaponPanelPosition);
   Make(objects, HudLayout::ShieldBar, HudLayout::ShieldBarPosition);
   Make(objects, HudLayout::HealthBar, HudLayout::HealthBarPosition);
+}
+
+void HUDoverlay::Initialize()
+{
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 }

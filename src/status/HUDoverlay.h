@@ -9,4 +9,5 @@ class HUDoverlay : public State
 {
 public:
   void Load() override;
+  void Initialize() override;
 };
