@@ -336,7 +336,9 @@ TEST_F(MenuSystemTest, EveryOptionDoesWhatItsRowOfTheTableSays)
     MenuSystem& menu = OpenFixtureMenu({effect.option});
     CaptureStdout output;
     Tap(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(menu.confirming, effect.asksFirst);
+    // An option that closes the menu's space at once has freed the menu with it.
+    const MenuSystem* open = Menu();
+    EXPECT_EQ(open && open->confirming, effect.asksFirst);
     if (effect.asksFirst)
       Tap(SDL_SCANCODE_RETURN);
     EXPECT_EQ(SoundsIn(output.Text(), MenuSystem::StartSound), effect.startSounds);
