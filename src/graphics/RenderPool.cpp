@@ -194,6 +194,9 @@ void RenderPool::Render()
     AllocateStorage();
   }
 
+  // A fault raised halfway through a space's composite last frame can have left the scissor on, and it
+  // would cut the water's copy too.
+  glDisable(GL_SCISSOR_TEST);
   DrawWater();
 
   const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));

@@ -283,3 +283,18 @@ TEST_F(WaterTest, FrequencyChangesTheWaveLength)
   EXPECT_GE(slow, 5);
   EXPECT_NEAR(fast, 3 * slow, 2) << slow << " crests, then " << fast;
 }
+
+// A fault raised in the middle of a space's composite leaves the scissor as it was; the next frame's water
+// still covers the whole window.
+TEST_F(RenderPoolTest, AScissorLeftOnByAFaultDoesNotCutTheNextFramesWater)
+{
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 4, 4);
+  RenderPool::Render();
+  glDisable(GL_SCISSOR_TEST);
+  const Pixel corner = ReadPixel(EngineGlobals::drawableWidth - 1, EngineGlobals::drawableHeight - 1);
+  EXPECT_FALSE(Near(corner, Pixel{255, 0, 255, 255}, 40)) << "the window's old magenta still shows";
+}
