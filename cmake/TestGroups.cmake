@@ -1,5 +1,6 @@
 # Read by CTest (through the include file the build writes): asks the test program which folders of tests/
-# hold shared-process tests and which tests need a process of their own, and adds one CTest entry for each.
+# hold shared-process tests, which hold whole-game tests, and which tests need a process of their own, and
+# adds one CTest entry for each (a folder's whole-game tests are the entry "FOLDER.game").
 # Every entry keeps its per-test results in ${HULLRUN_TEST_RESULTS}/<entry>.xml.
 #   HULLRUN_TEST_PROGRAM  the test program      HULLRUN_TEST_RESULTS  the folder for the XML results
 #   HULLRUN_TEST_DIRECTORY  the folder the tests run in (the build folder, beside the game's content)
@@ -20,6 +21,12 @@ else()
       set(selection "--hullrun_folder=${CMAKE_MATCH_1}")
       # A whole folder of window tests takes a while on a busy machine.
       set(timeout 900)
+      set(skipped "")
+    elseif(line MATCHES "^game (.+)$")
+      # Each test starts the whole game, so the folder's game tests take longer than its others.
+      set(name "${CMAKE_MATCH_1}.game")
+      set(selection "--hullrun_game=${CMAKE_MATCH_1}")
+      set(timeout 1500)
       set(skipped "")
     elseif(line MATCHES "^own (.+)$")
       set(name "${CMAKE_MATCH_1}")

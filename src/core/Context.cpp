@@ -4,6 +4,33 @@
 #include "core/Error.h"
 
 #include <GL/glew.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+bool OnOffscreenDriver()
+{
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+// With a display to show on, SDL now and then fails to reach it when the window is made again in the same
+// process, and falls back on its offscreen driver, whose window nobody sees; another try reaches it. The
+// offscreen driver stays when nothing else is there or it is asked for.
+void InitVideo()
+{
+  SDL_Init(SDL_INIT_VIDEO);
+  const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool offscreenAsked = asked && std::strcmp(asked, "offscreen") == 0;
+  for (int retry = 0; retry < 3 && displayNamed && !offscreenAsked && OnOffscreenDriver(); ++retry)
+  {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+}
 
 namespace Context
 {
@@ -20,7 +47,7 @@ void Init()
   // SDL would turn SIGINT and SIGTERM into a quit event, which the game does not act on; without its
   // handlers Ctrl+C in a terminal and a system shutdown end the process as they end any other.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_Init(SDL_INIT_VIDEO);
+  InitVideo();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -140,7 +140,7 @@ void Game::StartUp()
   StartGraphics();
   LoadCollisionTables();
   LoadArchetypes();
-  // A second start-up in one process keeps the one audio system, which is never released.
+  // A test may have given the game an audio system of its own before start-up.
   if (!EngineGlobals::audioSystem)
     EngineGlobals::audioSystem = new AudioSystem;
   EngineGlobals::audioSystem->LoadAudioConfig();
@@ -209,8 +209,13 @@ void Game::StopGraphics()
 void Game::Shutdown()
 {
   SpaceManager::Clear();
+  // A game started again in the same process begins as a new one does: no key held, nothing playing.
   if (EngineGlobals::inputManager)
     EngineGlobals::inputManager->CloseJoysticks();
+  delete EngineGlobals::inputManager;
+  EngineGlobals::inputManager = nullptr;
+  delete EngineGlobals::audioSystem;
+  EngineGlobals::audioSystem = nullptr;
   StopGraphics();
   Context::Shutdown();
 }

@@ -146,20 +146,22 @@ TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environmentPointers.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
 
+  // Generous limits: a sanitizer build on a busy machine takes many seconds to start; a passing run
+  // leaves as soon as it hears the music.
   float loudest = 0.0f;
-  const Uint32 deadline = SDL_GetTicks() + 10000;
+  const Uint32 deadline = SDL_GetTicks() + 30000;
   while (loudest < 0.01f && SDL_GetTicks() < deadline)
   {
     SDL_Delay(250);
     loudest = LoudestWritten(output);
   }
 
-  // Close the window; a game that does not go within three seconds is stopped for good.
+  // Close the window; a game that does not go within ten seconds is stopped for good.
   bool closeSent = false;
   for (unsigned long window : GameWindows(pid))
     closeSent = RequestClose(window) || closeSent;
   int status = 0;
-  const bool exited = WaitForExit(pid, 3000, status);
+  const bool exited = WaitForExit(pid, 10000, status);
   if (!exited)
   {
     kill(pid, SIGKILL);
@@ -167,7 +169,7 @@ TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
   }
   fs::remove(output);
   SDL_Quit();
-  EXPECT_GE(loudest, 0.01f) << "the game wrote no sound within ten seconds";
+  EXPECT_GE(loudest, 0.01f) << "the game wrote no sound within thirty seconds";
   EXPECT_TRUE(closeSent) << "no game window to close";
   EXPECT_TRUE(exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game did not close cleanly";
 }

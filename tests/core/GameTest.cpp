@@ -44,8 +44,8 @@ std::vector<int> ShownPixel(int x, int y)
 }
 }
 
-// Each test starts the real game services in a process no other test has touched.
-HULLRUN_OWN_PROCESS();
+// Each test starts the real game services and shuts them down again.
+HULLRUN_GAME_PROCESS();
 
 // These tests own the process's window: each starts the real game services and shuts them down again.
 class GameTest : public testing::Test
@@ -397,9 +397,7 @@ TEST_F(GamePadStartUpTest, PadsAreFoundWhetherPluggedInBeforeStartUpOrWhileRunni
     EXPECT_TRUE(input->joysticksReady);
 
     game.Shutdown();
-    EXPECT_TRUE(input->joysticks.empty()) << "pad handles do not outlive SDL";
-    EXPECT_TRUE(input->sticks.empty());
-    EXPECT_FALSE(input->joysticksReady);
+    EXPECT_EQ(EngineGlobals::inputManager, nullptr) << "pad handles and held keys do not outlive the game";
   }
 }
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-// Each run starts the whole game, and a second start in one process can fail to set up OpenGL again.
-HULLRUN_OWN_PROCESS();
+// Each run starts the whole game.
+HULLRUN_GAME_PROCESS();
 
 // A player's run through the screens and menus, as the real game starts it: every step goes through
 // SDL's queue into the real InputManager and the real frame loop at a fixed step, and the test reads the

@@ -18,8 +18,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-// Every test of a file that uses this fixture starts the real game in a process of its own.
-HULLRUN_OWN_PROCESS();
+// Every test of a file that uses this fixture starts the real game and shuts it down again, in the process
+// its folder keeps for such tests.
+HULLRUN_GAME_PROCESS();
 
 // The whole game started as a player starts it, then steered by SDL events pushed into SDL's own queue:
 // the real InputManager drains them and the real frame loop runs at a fixed step.

@@ -1,7 +1,7 @@
 #include "support/OwnProcess.h"
 
-std::set<std::string>& OwnProcessFiles()
+std::map<std::string, ProcessKind>& ProcessKinds()
 {
-  static std::set<std::string> files;
-  return files;
+  static std::map<std::string, ProcessKind> kinds;
+  return kinds;
 }

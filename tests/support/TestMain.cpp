@@ -1,8 +1,10 @@
-// The test program's entry. Besides gtest's own flags it knows two, which CTest uses to run the suite in
+// The test program's entry. Besides gtest's own flags it knows three, which CTest uses to run the suite in
 // a few processes instead of one per test:
 //   --hullrun_list            prints "folder NAME" for every folder of tests/ that holds shared-process
-//                             tests and "own SUITE.TEST" for every test that needs a process of its own
+//                             tests, "game NAME" for every folder that holds whole-game tests, and
+//                             "own SUITE.TEST" for every test that needs a process of its own
 //   --hullrun_folder=NAME     runs the shared-process tests of tests/NAME/
+//   --hullrun_game=NAME       runs the whole-game tests of tests/NAME/
 // With --gtest_brief=1 a passing test's standard output is dropped too, so a run shows only its failures,
 // each with everything the test printed.
 #include "support/OwnProcess.h"
@@ -19,6 +21,7 @@ namespace
 const std::string TestsRoot = HULLRUN_TESTS_ROOT;
 const std::string ListFlag = "--hullrun_list";
 const std::string FolderFlag = "--hullrun_folder=";
+const std::string GameFlag = "--hullrun_game=";
 
 // The folder of tests/ a test's source lies in; "." for a file directly in tests/.
 std::string FolderOf(const testing::TestInfo& test)
@@ -35,9 +38,10 @@ std::string FullName(const testing::TestInfo& test)
   return std::string(test.test_suite_name()) + "." + test.name();
 }
 
-bool OwnsProcess(const testing::TestInfo& test)
+ProcessKind KindOf(const testing::TestInfo& test)
 {
-  return OwnProcessFiles().count(test.file()) != 0;
+  const auto found = ProcessKinds().find(test.file());
+  return found == ProcessKinds().end() ? ProcessKind::Folder : found->second;
 }
 
 template <typename Visit> void ForEachTest(Visit&& visit)
@@ -54,25 +58,30 @@ template <typename Visit> void ForEachTest(Visit&& visit)
 void List()
 {
   std::map<std::string, int> folders;
+  std::map<std::string, int> games;
   std::vector<std::string> owners;
   ForEachTest([&](const testing::TestInfo& test) {
-    if (OwnsProcess(test))
-      owners.push_back(FullName(test));
-    else
-      ++folders[FolderOf(test)];
+    switch (KindOf(test))
+    {
+    case ProcessKind::Folder: ++folders[FolderOf(test)]; break;
+    case ProcessKind::Game: ++games[FolderOf(test)]; break;
+    case ProcessKind::Own: owners.push_back(FullName(test)); break;
+    }
   });
   for (const auto& folder : folders)
     std::cout << "folder " << folder.first << "\n";
+  for (const auto& folder : games)
+    std::cout << "game " << folder.first << "\n";
   for (const std::string& owner : owners)
     std::cout << "own " << owner << "\n";
 }
 
-// Narrows the run to one folder's shared-process tests, naming each in the filter.
-void KeepFolder(const std::string& folder)
+// Narrows the run to one folder's tests of one kind, naming each in the filter.
+void Keep(const std::string& folder, ProcessKind kind)
 {
   std::string filter;
   ForEachTest([&](const testing::TestInfo& test) {
-    if (!OwnsProcess(test) && FolderOf(test) == folder)
+    if (KindOf(test) == kind && FolderOf(test) == folder)
       filter += (filter.empty() ? "" : ":") + FullName(test);
   });
   // An unknown folder runs nothing rather than everything.
@@ -92,7 +101,9 @@ int main(int argc, char** argv)
       return 0;
     }
     if (argument.rfind(FolderFlag, 0) == 0)
-      KeepFolder(argument.substr(FolderFlag.size()));
+      Keep(argument.substr(FolderFlag.size()), ProcessKind::Folder);
+    if (argument.rfind(GameFlag, 0) == 0)
+      Keep(argument.substr(GameFlag.size()), ProcessKind::Game);
   }
   if (GTEST_FLAG_GET(brief))
     testing::UnitTest::GetInstance()->listeners().Append(new QuietPasses);
