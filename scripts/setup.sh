@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config                                   # the build
-  libsdl2-dev libsdl2-mixer-dev libglew-dev libjsoncpp-dev libglm-dev libstb-dev zlib1g-dev
+  libsdl2-dev libsdl2-mixer-dev libglew-dev libjsoncpp-dev libglm-dev libstb-dev zlib1g-dev libvorbis-dev
   libgtest-dev                                                       # the tests
   xvfb xauth libgl1-mesa-dri                                         # a virtual display with OpenGL
   xdotool                                                            # the end-to-end test, screenshots

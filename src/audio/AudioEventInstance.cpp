@@ -4,8 +4,8 @@
 #include <cmath>
 
 AudioEventInstance::AudioEventInstance(AudioEventDescription description,
-                                       std::vector<std::shared_ptr<const SoundData>> sounds, int sampleRate)
-  : description(std::move(description)), sounds(std::move(sounds)),
+                                       std::vector<std::shared_ptr<LayerSource>> sources, int sampleRate)
+  : description(std::move(description)), sources(std::move(sources)),
     fadeFrames(static_cast<std::size_t>(std::lround(this->description.fadeOut * static_cast<float>(sampleRate))))
 {
   parameters = this->description.parameters;
@@ -15,7 +15,7 @@ AudioEventInstance::AudioEventInstance(AudioEventDescription description,
     if (!this->description.layers[i].loop)
     {
       hasOneShotLayer = true;
-      oneShotFrames = std::max(oneShotFrames, this->sounds[i]->Frames());
+      oneShotFrames = std::max(oneShotFrames, this->sources[i]->Frames());
     }
   }
 }
@@ -43,6 +43,8 @@ void AudioEventInstance::Start()
   fadeElapsed = 0;
   fading = false;
   playing = true;
+  for (const auto& source : sources)
+    source->Restart();
   // A fresh start is heard at its full gain from the first frame.
   for (GainRamp& gain : layerGains)
     gain.Snap();
@@ -69,31 +71,31 @@ void AudioEventInstance::SetParameter(const std::string& name, float value)
 
 void AudioEventInstance::Mix(float* out, int frames, const float* busGains)
 {
-  for (int frame = 0; frame < frames && playing; ++frame)
+  // The event's own gain frame by frame, up to the frame where it ends.
+  frameGains.resize(static_cast<std::size_t>(frames));
+  std::size_t sounding = 0;
+  while (sounding < static_cast<std::size_t>(frames) && playing)
   {
-    float gain = busGains[frame];
+    float gain = busGains[sounding];
     if (fading)
       gain *= 1.0f - static_cast<float>(fadeElapsed) / static_cast<float>(fadeFrames);
-    float* target = out + 2 * frame;
-    for (std::size_t layer = 0; layer < sounds.size(); ++layer)
-    {
-      const float layerGain = layerGains[layer].Next() * gain;
-      const SoundData& sound = *sounds[layer];
-      const std::size_t length = sound.Frames();
-      if (length == 0)
-        continue;
-      std::size_t index = position;
-      if (description.layers[layer].loop)
-        index %= length;
-      else if (index >= length)
-        continue;
-      target[0] += sound.samples[2 * index] * layerGain;
-      target[1] += sound.samples[2 * index + 1] * layerGain;
-    }
+    frameGains[sounding++] = gain;
     ++position;
     if (fading && ++fadeElapsed >= fadeFrames)
       playing = fading = false;
     if (hasOneShotLayer && position >= oneShotFrames)
       playing = fading = false;
+  }
+  // Every layer reads the same frames, so the layers stay aligned.
+  layerFrames.resize(2 * sounding);
+  for (std::size_t layer = 0; layer < sources.size(); ++layer)
+  {
+    sources[layer]->Read(layerFrames.data(), sounding);
+    for (std::size_t frame = 0; frame < sounding; ++frame)
+    {
+      const float gain = layerGains[layer].Next() * frameGains[frame];
+      out[2 * frame] += layerFrames[2 * frame] * gain;
+      out[2 * frame + 1] += layerFrames[2 * frame + 1] * gain;
+    }
   }
 }

@@ -2,7 +2,7 @@
 
 #include "audio/AudioEventDescription.h"
 #include "audio/GainRamp.h"
-#include "audio/SoundData.h"
+#include "audio/LayerSource.h"
 
 #include <cstddef>
 #include <map>
@@ -15,7 +15,8 @@
 class AudioEventInstance
 {
 public:
-  AudioEventInstance(AudioEventDescription description, std::vector<std::shared_ptr<const SoundData>> sounds,
+  // One source per layer of the description.
+  AudioEventInstance(AudioEventDescription description, std::vector<std::shared_ptr<LayerSource>> sources,
                      int sampleRate);
 
   // From the first frame; a playing instance jumps back to the start.
@@ -35,7 +36,7 @@ private:
   void RetargetLayers();
 
   AudioEventDescription description;
-  std::vector<std::shared_ptr<const SoundData>> sounds;  // one per layer
+  std::vector<std::shared_ptr<LayerSource>> sources;  // one per layer
   std::map<std::string, float> parameters;
   std::vector<GainRamp> layerGains;
   std::size_t oneShotFrames = 0;  // the longest non-looping layer
@@ -45,4 +46,6 @@ private:
   std::size_t fadeElapsed = 0;
   bool playing = false;
   bool fading = false;
+  std::vector<float> frameGains;   // the event's gain on each frame of the buffer being mixed
+  std::vector<float> layerFrames;  // one layer's frames of that buffer
 };

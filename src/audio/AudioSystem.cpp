@@ -3,6 +3,8 @@
 #include "audio/AudioBank.h"
 #include "audio/AudioJson.h"
 #include "audio/AudioLog.h"
+#include "audio/DecodedSource.h"
+#include "audio/SoundStream.h"
 
 #include <cmath>
 #include <fstream>
@@ -28,7 +30,8 @@ std::string Quoted(const std::string& name)
 }
 }
 
-AudioSystem::AudioSystem() : mixer(AudioDevice::SampleRate)
+AudioSystem::AudioSystem(double streamAboveSeconds)
+  : mixer(AudioDevice::SampleRate), sounds(AudioDevice::SampleRate, streamAboveSeconds)
 {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
   {
@@ -150,13 +153,23 @@ void AudioSystem::LoadEvent(const std::string& path)
     ReportAudioError("unknown event " + Quoted(path));
     return;
   }
-  std::vector<std::shared_ptr<const SoundData>> layerSounds;
+  std::vector<std::shared_ptr<LayerSource>> sources;
   for (const AudioLayer& layer : found->second.layers)
-    layerSounds.push_back(sounds.Get(AudioFolder + layer.file));
+    sources.push_back(MakeSource(layer));
   events.insert(path);
-  Queue([path, description = found->second, layerSounds](AudioMixer& target) {
-    target.AddEvent(path, std::make_unique<AudioEventInstance>(description, layerSounds, target.SampleRate()));
+  Queue([path, description = found->second, sources](AudioMixer& target) {
+    target.AddEvent(path, std::make_unique<AudioEventInstance>(description, sources, target.SampleRate()));
   });
+}
+
+std::shared_ptr<LayerSource> AudioSystem::MakeSource(const AudioLayer& layer)
+{
+  const SoundCache::Sound sound = sounds.Get(AudioFolder + layer.file);
+  if (sound.whole)
+    return std::make_shared<DecodedSource>(sound.whole, layer.loop);
+  auto stream = std::make_shared<SoundStream>(sound.streamed, layer.loop, mixer.SampleRate());
+  decoder.Add(stream);
+  return stream;
 }
 
 void AudioSystem::PlayEvent(const std::string& path)
@@ -201,8 +214,11 @@ std::string AudioSystem::GetLevelMusic(const std::string& name)
 
 void AudioSystem::Update()
 {
-  if (on)
-    mixer.Apply(pending);
+  if (!on || pending.empty())
+    return;
+  mixer.Apply(pending);
+  // A stream that has just restarted needs its ring refilled from the top.
+  decoder.Wake();
 }
 
 void AudioSystem::SetMasterVolume(float volume)
@@ -267,4 +283,9 @@ void AudioSystem::HandleDeviceRemoved(const SDL_AudioDeviceEvent& event)
 bool AudioSystem::IsEventPlaying(const std::string& path)
 {
   return on && mixer.IsPlaying(path);
+}
+
+std::size_t AudioSystem::DecodedBytes()
+{
+  return sounds.DecodedBytes() + decoder.RingBytes();
 }

@@ -4,9 +4,11 @@
 #include "audio/AudioEventDescription.h"
 #include "audio/AudioMixer.h"
 #include "audio/SoundCache.h"
+#include "audio/StreamDecoder.h"
 
 #include <SDL2/SDL.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,15 +20,17 @@
 class AudioSystem
 {
 public:
-  // Opens the sound device; when none opens, one line says so and the system stays off.
-  AudioSystem();
+  // Opens the sound device; when none opens, one line says so and the system stays off. Sound files longer
+  // than streamAboveSeconds are streamed rather than decoded whole.
+  explicit AudioSystem(double streamAboveSeconds = SoundCache::StreamAboveSeconds);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   void LoadAudioConfig();
   void LoadBank(const std::string& path);
-  // Creates the stored instance of an event of a loaded bank, decoding its sound files.
+  // Creates the stored instance of an event of a loaded bank: its short sound files are decoded, its long
+  // ones get a stream each.
   void LoadEvent(const std::string& path);
 
   // Starts the stored instance of the event; a playing one starts again from the beginning.
@@ -56,17 +60,22 @@ public:
   const std::map<std::string, std::string>& NamedSounds() const { return namedSounds; }
   // Whether the mixer is sounding the event (changes count once Update has passed them on).
   bool IsEventPlaying(const std::string& path);
+  // Decoded samples held: whole sounds, the heads of streamed ones and the streams' rings.
+  std::size_t DecodedBytes();
 
 private:
   void LoadBankList();
   void LoadNamedSounds();
   void AddBus(const std::string& bus);
+  std::shared_ptr<LayerSource> MakeSource(const AudioLayer& layer);
   void Queue(AudioMixer::Change change);
   static void AnnounceOff(const std::string& why);
 
   AudioMixer mixer;
   AudioDevice device;
   SoundCache sounds;
+  // Declared after the mixer so that its thread is stopped before the mixer goes.
+  StreamDecoder decoder;
   bool on = false;
   bool audioSubsystem = false;  // this system holds a reference on SDL's audio
   std::set<std::string> banks;

@@ -40,10 +40,14 @@ class UnreadableSoundTest : public testing::Test
 protected:
   void ExpectRefused(const std::string& path)
   {
-    SoundCache sounds;
+    SoundCache sounds(44100);
     CaptureStdout capture;
-    EXPECT_EQ(sounds.Get(path)->Frames(), 0u);
-    EXPECT_EQ(sounds.Get(path)->Frames(), 0u);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+      const SoundCache::Sound sound = sounds.Get(path);
+      ASSERT_TRUE(sound.whole);
+      EXPECT_EQ(sound.whole->Frames(), 0u);
+    }
     EXPECT_EQ(capture.Text(), "Audio error: cannot read sound file " + path +
                                 " (it is missing, not a plain file, or larger than 32 MiB)\n");
   }

@@ -1,4 +1,5 @@
 #include "audio/AudioTestSupport.h"
+#include "audio/StreamTestSupport.h"
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "support/CaptureStdout.h"
@@ -63,9 +64,19 @@ TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
 }
 
-TEST_F(AudioTest, ALostDeviceIsReplacedAndThePlayingEventsCarryOn)
+// The ramp decoded whole, and streamed (every sound longer than a stream's head is).
+class DeviceLossTest : public AudioTest, public testing::WithParamInterface<double>
 {
-  auto audio = StartAudio(RampBank);
+};
+
+INSTANTIATE_TEST_SUITE_P(Decoding, DeviceLossTest, testing::Values(SoundCache::StreamAboveSeconds, 0.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return std::string(info.param > 0.0 ? "Whole" : "Streamed");
+                         });
+
+TEST_P(DeviceLossTest, ALostDeviceIsReplacedAndThePlayingEventsCarryOn)
+{
+  auto audio = StartAudio(RampBank, GetParam());
   EngineGlobals::audioSystem = audio.get();
   audio->PlayEvent("event:/Test/ramp");
   audio->Update();
@@ -177,4 +188,23 @@ TEST_F(AudioTest, FocusLossPausesTheSoundAndFocusGainResumesItOnlyAfterALoss)
   input->HandleEvent(Focus(SDL_WINDOWEVENT_FOCUS_GAINED));
   audio->Update();
   EXPECT_GT(Peak(capture.Record(4 * 1024).left), 0.0f);
+}
+
+// Shut down mid-play: the stream's decoder thread ends with the system (and, under the sanitizers, nothing
+// it held is left behind). A streamed event runs one thread more than the same event decoded whole.
+TEST_F(AudioTest, ShuttingDownWhileAStreamPlaysEndsItsDecoderThread)
+{
+  const int threadsBefore = ThreadCount();
+  int threadsPlaying[2] = {0, 0};
+  for (const bool streamed : {false, true})
+  {
+    auto audio = StartAudio(RampBank, streamed ? 0.0 : SoundCache::StreamAboveSeconds);
+    audio->PlayEvent("event:/Test/ramp");
+    audio->Update();
+    OutputCapture capture;
+    EXPECT_GT(Peak(capture.Record(4 * 1024).left), 0.0f);
+    threadsPlaying[streamed] = ThreadCount();
+  }
+  EXPECT_EQ(threadsPlaying[true], threadsPlaying[false] + 1);
+  EXPECT_EQ(ThreadCount(), threadsBefore);
 }

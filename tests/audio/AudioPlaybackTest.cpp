@@ -8,6 +8,9 @@
 namespace
 {
 const std::size_t Buffer = 1024;  // frames per device buffer; the first buffer of a capture may predate a change
+// Lengths above which sounds are streamed: the game's, and 0 for every sound longer than a stream's head.
+const double Whole = SoundCache::StreamAboveSeconds;
+const double Streamed = 0.0;
 
 std::string LoopEvent(const std::string& path, const std::string& file, const std::string& bus, float fadeOut)
 {
@@ -21,9 +24,19 @@ std::string Bank(const std::string& events)
 }
 }
 
-TEST_F(AudioTest, AnEventIsHeardOnlyAfterPlayEvent)
+// Behaviour that must not change when an event's sounds are streamed instead of decoded whole.
+class PlaybackTest : public AudioTest, public testing::WithParamInterface<double>
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f)));
+};
+
+INSTANTIATE_TEST_SUITE_P(Decoding, PlaybackTest, testing::Values(Whole, Streamed),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return std::string(info.param > 0.0 ? "Whole" : "Streamed");
+                         });
+
+TEST_P(PlaybackTest, AnEventIsHeardOnlyAfterPlayEvent)
+{
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f)), GetParam());
   ASSERT_TRUE(audio->IsOn());
   OutputCapture capture;
   EXPECT_EQ(Peak(capture.Record(4 * Buffer).left), 0.0f);
@@ -36,19 +49,19 @@ TEST_F(AudioTest, AnEventIsHeardOnlyAfterPlayEvent)
   EXPECT_TRUE(audio->IsEventPlaying("event:/Test/tone"));
 }
 
-TEST_F(AudioTest, OggVorbisFilesAreDecodedAndPlayed)
+TEST_P(PlaybackTest, OggVorbisFilesAreDecodedAndPlayed)
 {
   std::filesystem::copy_file(std::string(HULLRUN_FIXTURES) + "/audio/chime.ogg", "Resources/audio/chime.ogg");
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/chime", "chime.ogg", "bus:/SFX", 0.0f)));
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/chime", "chime.ogg", "bus:/SFX", 0.0f)), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/chime");
   audio->Update();
   EXPECT_GT(Rms(capture.Record(8 * Buffer).left, 2 * Buffer, 8 * Buffer), 0.05f);
 }
 
-TEST_F(AudioTest, PlayingTwiceRestartsTheOneInstanceInsteadOfLayering)
+TEST_P(PlaybackTest, PlayingTwiceRestartsTheOneInstanceInsteadOfLayering)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)));
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/ramp");
   audio->Update();
@@ -77,6 +90,7 @@ struct StopCase
   float fadeOut;
   std::size_t minimumDecayFrames;  // frames strictly between loud and silent
   std::size_t maximumDecayFrames;
+  double streamAboveSeconds;
 };
 
 class StopTest : public AudioTest, public testing::WithParamInterface<StopCase>
@@ -86,7 +100,8 @@ class StopTest : public AudioTest, public testing::WithParamInterface<StopCase>
 TEST_P(StopTest, AFadingStopDecaysAndAnImmediateStopCuts)
 {
   const StopCase& stop = GetParam();
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/both", "both.wav", "bus:/SFX", stop.fadeOut)));
+  auto audio =
+    StartAudio(Bank(LoopEvent("event:/Test/both", "both.wav", "bus:/SFX", stop.fadeOut)), stop.streamAboveSeconds);
   OutputCapture capture;
   audio->PlayEvent("event:/Test/both");
   audio->Update();
@@ -109,22 +124,26 @@ TEST_P(StopTest, AFadingStopDecaysAndAnImmediateStopCuts)
   EXPECT_FALSE(audio->IsEventPlaying("event:/Test/both"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, StopTest,
-                         testing::Values(StopCase{true, 0.2f, 0, 0},          // a cut, even with a fade authored
-                                         StopCase{false, 0.0f, 0, 0},         // nothing authored: a cut
-                                         StopCase{false, 0.2f, 8300, 8820}),  // 0.2 s of linear decay
-                         [](const testing::TestParamInfo<StopCase>& info) {
-                           return std::string(info.param.immediate ? "Immediate" : "AllowFade") +
-                                  (info.param.fadeOut > 0.0f ? "Authored" : "NoneAuthored");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+  Stops, StopTest,
+  testing::Values(StopCase{true, 0.2f, 0, 0, Whole},         // a cut, even with a fade authored
+                  StopCase{false, 0.0f, 0, 0, Whole},        // nothing authored: a cut
+                  StopCase{false, 0.2f, 8300, 8820, Whole},  // 0.2 s of linear decay
+                  StopCase{true, 0.2f, 0, 0, Streamed},      // the same with the sound streamed
+                  StopCase{false, 0.2f, 8300, 8820, Streamed}),
+  [](const testing::TestParamInfo<StopCase>& info) {
+    return std::string(info.param.immediate ? "Immediate" : "AllowFade") +
+           (info.param.fadeOut > 0.0f ? "Authored" : "NoneAuthored") +
+           (info.param.streamAboveSeconds > 0.0 ? "" : "Streamed");
+  });
 
-TEST_F(AudioTest, AParameterCrossfadesTheLayers)
+TEST_P(PlaybackTest, AParameterCrossfadesTheLayers)
 {
   auto audio = StartAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
       "layers": [
         {"file": "left.wav", "loop": true, "curves": [{"parameter": "Intensity", "points": [[1, 0], [0, 1]]}]},
         {"file": "right.wav", "loop": true, "gain": 0.5,
-         "curves": [{"parameter": "Intensity", "points": [[0, 0], [1, 1]]}]}]})"));
+         "curves": [{"parameter": "Intensity", "points": [[0, 0], [1, 1]]}]}]})"), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/cross");
   audio->Update();
@@ -173,10 +192,10 @@ TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
   EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.25f, 1e-4f);
 }
 
-TEST_F(AudioTest, BusAndMasterVolumesScaleTheOutput)
+TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
 {
   auto audio = StartAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f) + "," +
-                               LoopEvent("event:/Test/music", "right.wav", "bus:/Music", 0.0f)));
+                               LoopEvent("event:/Test/music", "right.wav", "bus:/Music", 0.0f)), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/effects");
   audio->PlayEvent("event:/Test/music");
@@ -216,9 +235,9 @@ TEST_F(AudioTest, VolumesStayBetweenSilenceAndFull)
   }
 }
 
-TEST_F(AudioTest, MasterPauseSilencesAndResumesWhereItStopped)
+TEST_P(PlaybackTest, MasterPauseSilencesAndResumesWhereItStopped)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)));
+  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/ramp");
   audio->Update();
@@ -250,11 +269,11 @@ TEST_F(AudioTest, MasterPauseSilencesAndResumesWhereItStopped)
   EXPECT_NEAR(resumed.left[first], lastHeard, 0.001f);
 }
 
-TEST_F(AudioTest, AOneShotEndsWithItsLongestLayerAndLoopingLayersStopWithIt)
+TEST_P(PlaybackTest, AOneShotEndsWithItsLongestLayerAndLoopingLayersStopWithIt)
 {
   WriteWav("Resources/audio/short.wav", 2 * Buffer, [](std::size_t) { return std::make_pair(0.25f, 0.0f); });
   auto audio = StartAudio(Bank(R"("event:/Test/shot": {"bus": "bus:/SFX", "layers": [
-      {"file": "short.wav"}, {"file": "right.wav", "loop": true}]})"));
+      {"file": "short.wav"}, {"file": "right.wav", "loop": true}]})"), GetParam());
   OutputCapture capture;
   audio->PlayEvent("event:/Test/shot");
   audio->Update();

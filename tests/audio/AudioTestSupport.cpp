@@ -46,28 +46,31 @@ void PutLittleEndian(std::ofstream& file, std::uint32_t value, int bytes)
 }
 }
 
-void WriteWav(const std::string& path, std::size_t frames, const std::function<std::pair<float, float>(std::size_t)>& sample)
+void WriteWav(const std::string& path, std::size_t frames,
+              const std::function<std::pair<float, float>(std::size_t)>& sample, int rate, int channels)
 {
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * 4);
+  const std::uint32_t frameBytes = 2 * static_cast<std::uint32_t>(channels);
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * frameBytes;
   std::ofstream file(path, std::ios::binary);
   file << "RIFF";
   PutLittleEndian(file, 36 + dataBytes, 4);
   file << "WAVEfmt ";
   PutLittleEndian(file, 16, 4);
-  PutLittleEndian(file, 1, 2);          // PCM
-  PutLittleEndian(file, 2, 2);          // stereo
-  PutLittleEndian(file, 44100, 4);
-  PutLittleEndian(file, 44100 * 4, 4);  // bytes per second
-  PutLittleEndian(file, 4, 2);          // bytes per frame
+  PutLittleEndian(file, 1, 2);  // PCM
+  PutLittleEndian(file, static_cast<std::uint32_t>(channels), 2);
+  PutLittleEndian(file, static_cast<std::uint32_t>(rate), 4);
+  PutLittleEndian(file, static_cast<std::uint32_t>(rate) * frameBytes, 4);  // bytes per second
+  PutLittleEndian(file, frameBytes, 2);
   PutLittleEndian(file, 16, 2);
   file << "data";
   PutLittleEndian(file, dataBytes, 4);
   for (std::size_t frame = 0; frame < frames; ++frame)
   {
     const auto [left, right] = sample(frame);
-    for (float value : {left, right})
+    const float values[] = {left, right};
+    for (int channel = 0; channel < channels; ++channel)
     {
-      const long quantised = std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f);
+      const long quantised = std::lround(std::clamp(values[channel], -1.0f, 1.0f) * 32767.0f);
       PutLittleEndian(file, static_cast<std::uint32_t>(static_cast<std::int16_t>(quantised)), 2);
     }
   }
@@ -153,12 +156,12 @@ void WriteStandardSounds()
   });
 }
 
-std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson)
+std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson, double streamAboveSeconds)
 {
   WriteText("Resources/audio/AudioConfig.txt", "Test.bank\n");
   WriteText("Resources/audio/Test.bank", bankJson);
   WriteText("Resources/audio/LevelMusic.txt", "{}");
-  auto audio = std::make_unique<AudioSystem>();
+  auto audio = std::make_unique<AudioSystem>(streamAboveSeconds);
   audio->LoadAudioConfig();
   audio->Update();
   return audio;

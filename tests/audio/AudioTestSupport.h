@@ -29,8 +29,10 @@ private:
 
 void WriteText(const std::string& path, const std::string& text);
 
-// A 44.1 kHz 16-bit stereo WAV file; sample(frame) gives the left and right values in [-1, 1].
-void WriteWav(const std::string& path, std::size_t frames, const std::function<std::pair<float, float>(std::size_t)>& sample);
+// A 16-bit WAV file, stereo at 44.1 kHz unless asked otherwise; sample(frame) gives the left and right values
+// in [-1, 1] (a mono file takes the left).
+void WriteWav(const std::string& path, std::size_t frames,
+              const std::function<std::pair<float, float>(std::size_t)>& sample, int rate = 44100, int channels = 2);
 
 // Everything the sound device is sent, taken after SDL_mixer's final mix.
 class OutputCapture
@@ -64,8 +66,10 @@ private:
 void WriteStandardSounds();
 
 // Writes the bank list (one bank, "Test.bank", with its final newline), the bank and an empty
-// named-sound table, then makes the audio system and loads its configuration.
-std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson);
+// named-sound table, then makes the audio system and loads its configuration. Sounds longer than
+// streamAboveSeconds (and than a stream's head) are streamed.
+std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson,
+                                        double streamAboveSeconds = SoundCache::StreamAboveSeconds);
 
 // The audio tests need a device that plays; SDL's dummy driver is one, wherever the tests run.
 class AudioTest : public testing::Test
