@@ -38,15 +38,23 @@ const char* const FirstLevel = "Resources/levels/Level1.lvl";
 struct Settings
 {
   const char* name;
-  bool blitWater;
-  bool trimSpaces;
+  RenderPool::Savings savings;
 };
 
+RenderPool::Savings Without(bool RenderPool::Savings::*saving)
+{
+  RenderPool::Savings savings;
+  savings.*saving = false;
+  return savings;
+}
+
 const Settings Compared[] = {
-  {"every saving", true, true},
-  {"water composited, not blitted", false, true},
-  {"spaces not trimmed", true, false},
-  {"no saving", false, false},
+  {"every saving", RenderPool::Savings{}},
+  {"water composited, not blitted", Without(&RenderPool::Savings::blitWater)},
+  {"spaces not trimmed", Without(&RenderPool::Savings::trimSpaces)},
+  {"sprites not batched", Without(&RenderPool::Savings::batchSprites)},
+  {"tiles not batched", Without(&RenderPool::Savings::batchTiles)},
+  {"no saving", RenderPool::Savings::None()},
 };
 
 double Milliseconds(Clock::time_point from, Clock::time_point to)
@@ -180,12 +188,10 @@ int main(int, char**)
   for (int frame = 0; frame < TimedFrames * settingsCount; ++frame)
   {
     const Settings& settings = Compared[frame % settingsCount];
-    RenderPool::blitWater = settings.blitWater;
-    RenderPool::trimSpaces = settings.trimSpaces;
+    RenderPool::savings = settings.savings;
     times[static_cast<std::size_t>(frame % settingsCount)].push_back(TimedFrame(game));
   }
-  RenderPool::blitWater = true;
-  RenderPool::trimSpaces = true;
+  RenderPool::savings = RenderPool::Savings{};
 
   std::printf("frame, %dx%d, %d frames each after %d warm-up frames:\n", EngineGlobals::drawableWidth,
               EngineGlobals::drawableHeight, TimedFrames, WarmUpFrames);

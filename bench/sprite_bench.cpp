@@ -1,4 +1,5 @@
-// Frame cost of the render pool: the water pass, one space's sprites and its composite, beside SDL2's own
+// Frame cost of the render pool: the water pass, one space's sprites and its composite, with the sprites
+// batched and drawn one by one, beside SDL2's own
 // batched 2D renderer drawing the same scene (an opaque picture over the whole window for the sea, then the
 // same moving sprites) in a window of its own, in the same run.
 // Run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/sprite_bench
@@ -220,11 +221,17 @@ int main(int, char**)
       return 1;
     const int counts[] = {0, 1000, 10000};
     std::vector<double> engine;
+    std::vector<double> unbatched;
     {
       Space space(1, new State);
       space.camera.SetHeight(static_cast<float>(EngineGlobals::drawableHeight));
       for (int count : counts)
+      {
         engine.push_back(Run(space, texture, count));
+        RenderPool::savings.batchSprites = false;
+        unbatched.push_back(Run(space, texture, count));
+        RenderPool::savings.batchSprites = true;
+      }
     }
     std::vector<double> peer;
     std::string driver;
@@ -240,11 +247,13 @@ int main(int, char**)
     std::printf("median ms per frame, %dx%d, %d frames after %d warm-up frames\n", EngineGlobals::drawableWidth,
                 EngineGlobals::drawableHeight, TimedFrames, WarmUpFrames);
     for (std::size_t i = 0; i < engine.size(); ++i)
-      if (peer.empty())
-        std::printf("sprites=%-6d engine %7.2f ms\n", counts[i], engine[i]);
-      else
-        std::printf("sprites=%-6d engine %7.2f ms  SDL2 renderer (%s) %7.2f ms  ratio %.2f\n", counts[i], engine[i],
-                    driver.c_str(), peer[i], engine[i] / peer[i]);
+    {
+      std::printf("sprites=%-6d engine %7.2f ms (%7.2f ms not batched)", counts[i], engine[i], unbatched[i]);
+      if (!peer.empty())
+        std::printf("  SDL2 renderer (%s) %7.2f ms  ratio %.2f (%.2f not batched)", driver.c_str(), peer[i],
+                    engine[i] / peer[i], unbatched[i] / peer[i]);
+      std::printf("\n");
+    }
     std::fflush(stdout);
 
     Game::StopGraphics();

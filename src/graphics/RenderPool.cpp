@@ -10,6 +10,7 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderScreen.h"
 #include "graphics/ShaderWater.h"
+#include "graphics/SpriteBatch.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
@@ -20,8 +21,8 @@ GLuint RenderPool::renderBuffer = 0;
 int RenderPool::frameWidth = 0;
 int RenderPool::frameHeight = 0;
 ShaderScreen* RenderPool::screenShader = nullptr;
-bool RenderPool::blitWater = true;
-bool RenderPool::trimSpaces = true;
+SpriteBatch* RenderPool::spriteBatch = nullptr;
+RenderPool::Savings RenderPool::savings;
 void (*RenderPool::passFinished)(const char*, int) = nullptr;
 
 void RenderPool::Initialize()
@@ -32,6 +33,14 @@ void RenderPool::Initialize()
   try
   {
     CreateFrameBuffer();
+  }
+  catch (const Error& error)
+  {
+    std::cout << error << std::endl;
+  }
+  try
+  {
+    spriteBatch = new SpriteBatch;
   }
   catch (const Error& error)
   {
@@ -92,6 +101,8 @@ void RenderPool::Shutdown()
   frameBuffer = 0;
   frameTexture = 0;
   renderBuffer = 0;
+  delete spriteBatch;
+  spriteBatch = nullptr;
 }
 
 void RenderPool::PassFinished(const char* pass, int space)
@@ -118,7 +129,7 @@ void RenderPool::CompositeWater()
 {
   // The water is opaque and the frame matches the window pixel for pixel, so a copy gives what
   // blending it over the window gives, and it covers whatever the window held.
-  if (!blitWater)
+  if (!savings.blitWater)
   {
     Composite();
     return;
@@ -145,8 +156,9 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   // Outside what a space draws its frame stays clear, and a clear pixel composited changes nothing, so
   // neither needs doing there; the pixels left behind by the space before are never read. The areas do
   // not overlap, so no pixel is composited twice.
-  const std::vector<PixelRect> areas = trimSpaces ? renderer.DrawnAreas(projection, frameWidth, frameHeight)
-                                                  : std::vector<PixelRect>{{0, 0, frameWidth, frameHeight}};
+  const std::vector<PixelRect> areas = savings.trimSpaces
+                                          ? renderer.DrawnAreas(projection, frameWidth, frameHeight)
+                                          : std::vector<PixelRect>{{0, 0, frameWidth, frameHeight}};
   if (areas.empty())
     return;
 
@@ -161,7 +173,7 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
-  renderer.Draw(projection);
+  renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr);
   PassFinished("space draw", index);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

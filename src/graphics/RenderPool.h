@@ -5,18 +5,19 @@
 
 class Camera;
 class Renderer;
-
 class ShaderScreen;
+class SpriteBatch;
 
 // The off-screen frame every space draws into, and the per-frame render: the water, then each
 // space's renderer in space order, each composited over the window.
 class RenderPool
 {
 public:
-  // Creates the frame buffer at the drawable size; a fault is printed and start-up goes on.
+  // Creates the frame buffer at the drawable size and the sprite batch; a fault is printed and start-up
+  // goes on (without a batch every picture is drawn alone).
   static void Initialize();
   static void Render();
-  // Deletes the frame buffer and its attachments (shutdown).
+  // Deletes the frame buffer, its attachments and the sprite batch (shutdown).
   static void Shutdown();
 
   static GLuint frameBuffer;
@@ -25,13 +26,24 @@ public:
   static int frameWidth;
   static int frameHeight;
   static ShaderScreen* screenShader;
+  // Draws runs of pictures that share a texture in one go; null before start-up or when its program failed.
+  static SpriteBatch* spriteBatch;
 
-  // Savings that leave every pixel as it was; a benchmark or a test turns one off to compare.
-  // blitWater: the water is copied into the window rather than drawn through the screen program.
-  // trimSpaces: a space's frame is cleared and composited only where it draws, and not at all when it
-  // draws nothing.
-  static bool blitWater;
-  static bool trimSpaces;
+  // Savings that leave every pixel as it was; a benchmark or a test sets them whole to compare.
+  struct Savings
+  {
+    // The water is copied into the window rather than drawn through the screen program.
+    bool blitWater = true;
+    // A space's frame is cleared and composited only where it draws, and not at all when it draws nothing.
+    bool trimSpaces = true;
+    // Consecutive pictures with one texture are drawn as one draw.
+    bool batchSprites = true;
+    // A tile layer is drawn as one draw from cells kept between frames.
+    bool batchTiles = true;
+
+    static Savings None() { return {false, false, false, false}; }
+  };
+  static Savings savings;
   // Called, when set, after each pass: "water", "water composite", and for each space by its place in
   // the draw order "space draw" and "space composite" (benchmarks time the passes with it).
   static void (*passFinished)(const char* pass, int space);

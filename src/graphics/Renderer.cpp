@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "graphics/Emitter.h"
 #include "graphics/Sprite.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/TileMap.h"
 #include "objects/Transform.h"
 
@@ -103,19 +104,35 @@ bool Renderer::Contains(Sprite* sprite, Transform* transform) const
   return std::find(sprites.begin(), sprites.end(), SpritePair(sprite, transform)) != sprites.end();
 }
 
-void Renderer::Draw(const glm::mat4& projection)
+void Renderer::Draw(const glm::mat4& projection, SpriteBatch* spriteBatch, SpriteBatch* tileBatch)
 {
   if (!active)
     return;
   for (Emitter* emitter : emitters)
     emitter->Draw(projection);
   for (TileMap* tileMap : tileMaps)
-    tileMap->Draw(projection);
+    tileMap->Draw(projection, tileBatch);
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpritePair& a, const SpritePair& b) { return a.second->position.z < b.second->position.z; });
+  SpriteInstance instance;
   for (const SpritePair& pair : sprites)
-    if (pair.first->visible)
-      pair.first->Draw(projection * pair.second->GetMatrix());
+  {
+    if (!pair.first->visible)
+      continue;
+    const glm::mat4 matrix = projection * pair.second->GetMatrix();
+    const GLuint texture = spriteBatch ? pair.first->Batch(matrix, instance) : 0;
+    if (texture)
+      spriteBatch->Add(texture, instance);
+    else
+    {
+      // What the batch holds lies beneath this sprite, so it is drawn first.
+      if (spriteBatch)
+        spriteBatch->Flush();
+      pair.first->Draw(matrix);
+    }
+  }
+  if (spriteBatch)
+    spriteBatch->Flush();
 }
 
 std::vector<PixelRect> Renderer::DrawnAreas(const glm::mat4& projection, int width, int height) const

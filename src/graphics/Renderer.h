@@ -8,6 +8,7 @@
 
 class Emitter;
 class Sprite;
+class SpriteBatch;
 class TileMap;
 class Transform;
 
@@ -25,8 +26,10 @@ public:
   void Remove(TileMap* tileMap);
   bool Contains(Sprite* sprite, Transform* transform) const;
 
-  // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable).
-  void Draw(const glm::mat4& projection);
+  // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable). Given a batch,
+  // runs of sprites sharing a texture (and, given one for tiles, each tile map) are drawn one draw each;
+  // null draws them one by one.
+  void Draw(const glm::mat4& projection, SpriteBatch* spriteBatch = nullptr, SpriteBatch* tileBatch = nullptr);
   // The window pixels (of a width × height window) the next Draw with this projection can touch, as
   // rectangles that do not overlap: around the sprites' quads, or the whole window once a tile map or an
   // emitter is listed; none when nothing would be drawn. A little more than is drawn, never less.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <GL/glew.h>
 #include <glm/glm.hpp>
 
 class Shader;
+struct SpriteInstance;
 
 // The drawable half of an object; the renderer draws it with the full projection × view × model matrix.
 // Every sprite has one owner (an object, a tile map, a state) that frees it with itself; renderers only
@@ -19,6 +21,9 @@ public:
   // How much wider than tall the sprite's unit quad is drawn (a picture keeps its proportions); the
   // renderer bounds what a space draws with it.
   virtual float Widening() const { return 1.0f; }
+  // For a sprite that a batch can draw with others of its texture: fills what Draw would set for this
+  // matrix and returns the texture. 0 means the sprite draws alone (another kind, another program, no image).
+  virtual GLuint Batch(const glm::mat4&, SpriteInstance&) const { return 0; }
 
   // How many sprites exist right now: flat over a stretch of play when every owner frees its own.
   static int LiveCount() { return live; }

@@ -1,20 +1,11 @@
 #include "graphics/TextureGraphic.h"
 
 #include "graphics/QuadIndices.h"
-
-namespace
-{
-constexpr float Vertices[] = {
-  -0.5f, 0.5f,  0.0f, 0.0f, 1.0f,
-  0.5f,  0.5f,  0.0f, 1.0f, 1.0f,
-  -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
-  0.5f,  -0.5f, 0.0f, 1.0f, 0.0f,
-};
-}
+#include "graphics/TextureQuad.h"
 
 TextureGraphic::TextureGraphic()
 {
-  PrepBuffer(Vertices, sizeof(Vertices) / sizeof(float), QuadIndices);
+  PrepBuffer(&TextureQuad[0][0], sizeof(TextureQuad) / sizeof(float), QuadIndices);
 }
 
 void TextureGraphic::Draw()

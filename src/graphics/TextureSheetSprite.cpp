@@ -3,7 +3,9 @@
 #include "core/Error.h"
 #include "graphics/Graphic.h"
 #include "graphics/GraphicPool.h"
+#include "graphics/ShaderPool.h"
 #include "graphics/ShaderTextureSheet.h"
+#include "graphics/SpriteInstance.h"
 #include "graphics/TextureSheet.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -50,4 +52,16 @@ void TextureSheetSprite::Draw(const glm::mat4& matrix)
 float TextureSheetSprite::Widening() const
 {
   return sheet ? sheet->frameAspectRatio : 1.0f;
+}
+
+GLuint TextureSheetSprite::Batch(const glm::mat4& matrix, SpriteInstance& instance) const
+{
+  if (!sheet || shader != ShaderPool::textureSheetShader)
+    return 0;
+  instance.transformation = glm::scale(matrix, glm::vec3(Widening(), 1.0f, 1.0f));
+  instance.color = color;
+  instance.totalFrames = glm::uvec2(sheet->columns, sheet->rows);
+  instance.currentFrame = glm::uvec2(column, row);
+  instance.additive = additive ? 1 : 0;
+  return sheet->id;
 }

@@ -12,6 +12,7 @@ public:
   TextureSheetSprite(ShaderTextureSheet* shader, TextureSheet* sheet);
   void Draw(const glm::mat4& matrix) override;
   float Widening() const override;
+  GLuint Batch(const glm::mat4& matrix, SpriteInstance& instance) const override;
   // Selects the cell shown; raises for a frame past the sheet's last.
   void SetFrameNumber(unsigned frame);
 

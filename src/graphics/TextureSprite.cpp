@@ -3,7 +3,9 @@
 #include "core/Error.h"
 #include "graphics/Graphic.h"
 #include "graphics/GraphicPool.h"
+#include "graphics/ShaderPool.h"
 #include "graphics/ShaderTexture.h"
+#include "graphics/SpriteInstance.h"
 #include "graphics/Texture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -33,4 +35,16 @@ void TextureSprite::Draw(const glm::mat4& matrix)
 float TextureSprite::Widening() const
 {
   return texture ? texture->aspectRatio : 1.0f;
+}
+
+GLuint TextureSprite::Batch(const glm::mat4& matrix, SpriteInstance& instance) const
+{
+  if (!texture || shader != ShaderPool::textureShader)
+    return 0;
+  instance.transformation = glm::scale(matrix, glm::vec3(Widening(), 1.0f, 1.0f));
+  instance.color = color;
+  instance.totalFrames = glm::uvec2(1u, 1u);
+  instance.currentFrame = glm::uvec2(0u, 0u);
+  instance.additive = additive ? 1 : 0;
+  return texture->id;
 }

@@ -12,6 +12,7 @@ public:
   TextureSprite(ShaderTexture* shader, Texture* texture);
   void Draw(const glm::mat4& matrix) override;
   float Widening() const override;
+  GLuint Batch(const glm::mat4& matrix, SpriteInstance& instance) const override;
 
   Texture* texture;
 };

@@ -1,6 +1,7 @@
 #include "graphics/TileMap.h"
 
 #include "graphics/ShaderPool.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
 #include "graphics/TileNumber.h"
@@ -81,10 +82,24 @@ glm::mat4 TileMap::CellMatrix(int row, int column) const
   return model * TileNumber(flips[row][column]).FlipMatrix();
 }
 
-void TileMap::Draw(const glm::mat4& projection)
+void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch)
 {
   if (!sprite || !visible)
     return;
+  if (batch)
+  {
+    SpriteInstance instance;
+    for (const TileCells::Cell& cell : cells.Of(*this))
+    {
+      sprite->SetFrameNumber(cell.frame);
+      if (const GLuint texture = sprite->Batch(projection * cell.model, instance))
+        batch->Add(texture, instance);
+      else
+        sprite->Draw(projection * cell.model);
+    }
+    batch->Flush();
+    return;
+  }
   for (std::size_t r = 0; r < rows.size(); ++r)
   {
     for (std::size_t c = 0; c < rows[r].size(); ++c)

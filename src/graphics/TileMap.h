@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/TextureSheetSprite.h"
+#include "graphics/TileCells.h"
 #include "spaces/TilesetInfo.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 class Object;
 class ObjectManager;
+class SpriteBatch;
 
 // One tile layer of a level: a grid of tileset frames drawn with one shared sheet sprite, and a "Tile"
 // object that stands for the layer in the physics world.
@@ -25,8 +27,9 @@ public:
   TileMap& operator=(const TileMap&) = delete;
 
   // Tile (r, c) is centred at (x + c·s, y − r·s, −8), s the tile size, mirrored as the editor says.
-  // A layer hidden in the editor draws nothing.
-  void Draw(const glm::mat4& projection);
+  // A layer hidden in the editor draws nothing. With a batch the layer is one draw of its kept cells;
+  // without, one draw a tile.
+  void Draw(const glm::mat4& projection, SpriteBatch* batch = nullptr);
   // The model matrix of the cell before the projection (the same one Draw uses).
   glm::mat4 CellMatrix(int row, int column) const;
   // False outside the grid.
@@ -48,4 +51,7 @@ public:
   std::unique_ptr<TextureSheetSprite> sprite;
   Object* tileObject = nullptr;
   ObjectManager* objects = nullptr;
+
+private:
+  TileCells cells;
 };

@@ -3,13 +3,18 @@
 
 #include "graphics/GraphicSprite.h"
 #include "graphics/ShaderPool.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
 #include "graphics/TextureSheet.h"
 #include "graphics/TextureSheetSprite.h"
 #include "graphics/TextureSprite.h"
+#include "graphics/TileMap.h"
+#include "graphics/TileNumber.h"
+#include "objects/ObjectManager.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,31 +51,60 @@ std::string Difference(const std::vector<unsigned char>& expected, const std::ve
   return std::to_string(differing) + " pixels differ" + first;
 }
 
-struct Savings
+struct Case
 {
   const char* name;
-  bool blitWater;
-  bool trimSpaces;
+  RenderPool::Savings savings;
 };
 
-const Savings Cases[] = {
-  {"WaterBlitted", true, false},
-  {"SpacesTrimmed", false, true},
-  {"Both", true, true},
+void PrintTo(const Case& savings, std::ostream* out)
+{
+  *out << savings.name;
+}
+
+RenderPool::Savings Only(bool RenderPool::Savings::*saving)
+{
+  RenderPool::Savings savings = RenderPool::Savings::None();
+  savings.*saving = true;
+  return savings;
+}
+
+const Case Cases[] = {
+  {"WaterBlitted", Only(&RenderPool::Savings::blitWater)},
+  {"SpacesTrimmed", Only(&RenderPool::Savings::trimSpaces)},
+  {"SpritesBatched", Only(&RenderPool::Savings::batchSprites)},
+  {"TilesBatched", Only(&RenderPool::Savings::batchTiles)},
+  {"All", RenderPool::Savings{}},
 };
+
+// A 3 × 2 tile layer of a 2 × 2 tileset: every tile, some mirrored, and one empty cell.
+Json::Value TileLayer()
+{
+  Json::Value layer;
+  layer["x"] = -9.0f;
+  layer["y"] = -4.0f;
+  layer["width"] = 3;
+  layer["height"] = 2;
+  for (const Json::UInt number :
+       {1u, 2u | TileNumber::FlipHorizontal, 4u, 0u, 3u | TileNumber::FlipDiagonal | TileNumber::FlipVertical, 2u})
+    layer["data"].append(number);
+  return layer;
+}
 }
 
 // The frame's savings must not change a pixel: the same scene is drawn with every saving off and then with
-// some on. The scene has what each saving has to get right: sprites over the sea in a full-window space, a
-// space of small pictures in the corners over it (one wide, one a sheet cell, one turned, one half outside
-// the window, one faint), a space with nothing to draw, a switched-off space and a hidden sprite.
-class RenderSavingsTest : public SceneFixture, public testing::WithParamInterface<Savings>
+// some on. The scene has what each saving has to get right: a tile layer and sprites over the sea in a
+// full-window space, among them overlapping, part-transparent pictures of two textures interleaved with a
+// square and at several depths; a space of small pictures in the corners over it (one wide, one a sheet
+// cell, one turned, one half outside the window, one faint and glowing), a space with nothing to draw, a
+// switched-off space and a hidden sprite.
+class SavingsScene : public SceneFixture
 {
 protected:
   void TearDown() override
   {
-    RenderPool::blitWater = true;
-    RenderPool::trimSpaces = true;
+    RenderPool::savings = RenderPool::Savings{};
+    tiles.reset();
     SceneFixture::TearDown();
   }
 
@@ -89,6 +123,30 @@ protected:
     TextureSprite* glass = Keep(CreateTextureSprite(ShaderPool::textureShader, wide));
     glass->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.5f);
     sea.renderer.Add(glass, &AddTransform(2.0f, -2.0f, 2.0f, 6.0f));
+    // Drawn in this order at depth 1 after the deeper cell: a cell, a picture, a square over it, then two
+    // more pictures over the square; each run of one texture must stay where it was in the order.
+    TextureSheetSprite* deeper = Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet));
+    deeper->SetFrameNumber(1);
+    sea.renderer.Add(Keep(CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet)),
+                     &AddTransform(6.0f, 3.0f, 1.0f, 3.0f));
+    sea.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(7.0f, 3.5f, 1.0f, 3.0f));
+    sea.renderer.Add(Square({240, 240, 240, 255}), &AddTransform(7.0f, 3.0f, 1.0f, 1.0f));
+    TextureSprite* tinted = Keep(CreateTextureSprite(ShaderPool::textureShader, wide));
+    tinted->color = glm::vec4(0.2f, 1.0f, 0.6f, 0.7f);
+    sea.renderer.Add(tinted, &AddTransform(7.5f, 2.5f, 1.0f, 2.0f));
+    sea.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(6.5f, 3.5f, 1.0f, 1.0f));
+    sea.renderer.Add(deeper, &AddTransform(6.5f, 2.0f, 0.7f, 2.5f));
+
+    TilesetInfo tileset;
+    tileset.rows = 2;
+    tileset.columns = 2;
+    tileset.tileCount = 4;
+    tileset.tileSize = 2.0f;
+    tileset.imagePath = WriteCellPng("tiles.png", 2, 2, 4, 4,
+                                     {{250, 20, 20, 255}, {20, 250, 20, 255}, {20, 20, 250, 255}, {250, 250, 20, 160}},
+                                     {{120, 0, 0, 255}, {0, 120, 0, 255}, {0, 0, 120, 255}, {20, 250, 250, 90}});
+    tiles = std::make_unique<TileMap>(TileLayer(), objects, tileset);
+    sea.renderer.Add(tiles.get());
 
     Space& hud = AddSpace(Height);
     hud.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(-14.0f, 8.0f, 0.0f, 2.0f));
@@ -114,10 +172,9 @@ protected:
     off.renderer.active = false;
   }
 
-  static std::vector<unsigned char> Draw(bool blitWater, bool trimSpaces)
+  static std::vector<unsigned char> Draw(const RenderPool::Savings& savings)
   {
-    RenderPool::blitWater = blitWater;
-    RenderPool::trimSpaces = trimSpaces;
+    RenderPool::savings = savings;
     // A window holding something else beforehand: the water must cover it either way.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.3f, 0.6f, 0.9f, 1.0f);
@@ -126,18 +183,40 @@ protected:
     RenderPool::Render();
     return Window();
   }
+
+  ObjectManager objects;
+  std::unique_ptr<TileMap> tiles;
+};
+
+class RenderSavingsTest : public SavingsScene, public testing::WithParamInterface<Case>
+{
 };
 
 TEST_P(RenderSavingsTest, TheFrameIsTheSamePixelForPixel)
 {
   BuildScene();
-  const std::vector<unsigned char> plain = Draw(false, false);
-  const std::vector<unsigned char> saved = Draw(GetParam().blitWater, GetParam().trimSpaces);
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  const std::vector<unsigned char> saved = Draw(GetParam().savings);
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Savings, RenderSavingsTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<Savings>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+using KeptTileCellsTest = SavingsScene;
+
+// The batched tile layer keeps its cells between frames: a tile that changes (a wall broken, a tile
+// turned) must show changed in the very next frame.
+TEST_F(KeptTileCellsTest, ATileChangedBetweenFramesShowsChanged)
+{
+  BuildScene();
+  Draw(RenderPool::Savings{});
+  tiles->rows[0][0] = 0;
+  tiles->flips[1][2] = TileNumber::FlipVertical;
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  const std::vector<unsigned char> saved = Draw(RenderPool::Savings{});
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
+}
 
 using DrawnAreaTest = SceneFixture;
 

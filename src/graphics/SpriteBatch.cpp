@@ -1,0 +1,100 @@
+#include "graphics/SpriteBatch.h"
+
+#include "core/Error.h"
+#include "graphics/QuadIndices.h"
+#include "graphics/TextureQuad.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+const void* Offset(std::size_t bytes)
+{
+  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+}
+
+SpriteBatch::SpriteBatch()
+{
+  constexpr GLsizei Stride = sizeof(Corner);
+  constexpr std::size_t Instance = offsetof(Corner, instance);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+  glVertexAttribPointer(ShaderSpriteBatch::Position, 3, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, position)));
+  glVertexAttribPointer(ShaderSpriteBatch::TexCoord, 2, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, texCoord)));
+  for (GLuint column = 0; column < 4; ++column)
+    glVertexAttribPointer(ShaderSpriteBatch::Transformation + column, 4, GL_FLOAT, GL_FALSE, Stride,
+                          Offset(Instance + offsetof(SpriteInstance, transformation) + column * sizeof(glm::vec4)));
+  glVertexAttribPointer(ShaderSpriteBatch::Color, 4, GL_FLOAT, GL_FALSE, Stride,
+                        Offset(Instance + offsetof(SpriteInstance, color)));
+  glVertexAttribIPointer(ShaderSpriteBatch::TotalFrames, 2, GL_UNSIGNED_INT, Stride,
+                         Offset(Instance + offsetof(SpriteInstance, totalFrames)));
+  glVertexAttribIPointer(ShaderSpriteBatch::CurrentFrame, 2, GL_UNSIGNED_INT, Stride,
+                         Offset(Instance + offsetof(SpriteInstance, currentFrame)));
+  glVertexAttribIPointer(ShaderSpriteBatch::Additive, 1, GL_INT, Stride,
+                         Offset(Instance + offsetof(SpriteInstance, additive)));
+  for (GLuint location = ShaderSpriteBatch::Position; location <= ShaderSpriteBatch::Additive; ++location)
+    glEnableVertexAttribArray(location);
+
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  CheckOpenGL("SpriteBatch", "SpriteBatch()", "Encountered while setting up the corner attributes.");
+}
+
+SpriteBatch::~SpriteBatch()
+{
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+void SpriteBatch::Add(GLuint pictureTexture, const SpriteInstance& instance)
+{
+  if (pictureTexture != texture)
+    Flush();
+  texture = pictureTexture;
+  for (const auto& corner : TextureQuad)
+    corners.push_back({{corner[0], corner[1], corner[2]}, {corner[3], corner[4]}, instance});
+}
+
+void SpriteBatch::GrowIndices()
+{
+  const std::size_t quads = corners.size() / 4;
+  if (quads <= indexedQuads)
+    return;
+  indexedQuads = std::max(quads, indexedQuads * 2);
+  std::vector<GLuint> indices;
+  indices.reserve(indexedQuads * 6);
+  for (std::size_t quad = 0; quad < indexedQuads; ++quad)
+    for (const GLuint index : QuadIndices)
+      indices.push_back(static_cast<GLuint>(quad * 4) + index);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+void SpriteBatch::Flush()
+{
+  if (corners.empty())
+    return;
+  program.Use();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(vertexArray);
+  GrowIndices();
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)), corners.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  corners.clear();
+  ++draws;
+  CheckOpenGL("SpriteBatch", "Flush", "Encountered while drawing a run of pictures.");
+}
