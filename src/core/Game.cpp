@@ -140,7 +140,7 @@ void Game::StartUp()
   StartGraphics();
   LoadCollisionTables();
   LoadArchetypes();
-  // A test may have given the game an audio system of its own before start-up.
+  // Shutdown releases it; a start-up with none between keeps the one it has.
   if (!EngineGlobals::audioSystem)
     EngineGlobals::audioSystem = new AudioSystem;
   EngineGlobals::audioSystem->LoadAudioConfig();
