@@ -140,7 +140,7 @@ void Game::StartUp()
   StartGraphics();
   LoadCollisionTables();
   LoadArchetypes();
-  // Shutdown releases it; a start-up with none between keeps the one it has.
+  // Shutdown releases it; a second start-up with no shutdown between keeps the one it has.
   if (!EngineGlobals::audioSystem)
     EngineGlobals::audioSystem = new AudioSystem;
   EngineGlobals::audioSystem->LoadAudioConfig();
