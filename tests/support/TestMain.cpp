@@ -23,12 +23,17 @@ const std::string ListFlag = "--hullrun_list";
 const std::string FolderFlag = "--hullrun_folder=";
 const std::string GameFlag = "--hullrun_game=";
 
-// The folder of tests/ a test's source lies in; "." for a file directly in tests/.
+// The folder of tests/ a test's source lies in; "." for a file directly in tests/. With ccache's base_dir
+// set the compiler sees relative paths ("../tests/physics/..."), so the path is then read after its last
+// "/tests/".
 std::string FolderOf(const testing::TestInfo& test)
 {
   std::string file = test.file();
+  const std::size_t relativeRoot = file.rfind("/tests/");
   if (file.rfind(TestsRoot, 0) == 0)
     file = file.substr(TestsRoot.size());
+  else if (relativeRoot != std::string::npos)
+    file = file.substr(relativeRoot + 7);
   const std::size_t slash = file.find('/');
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
