@@ -29,4 +29,6 @@ fi
 HULLRUN_BUILD_DIR="$build" "$root/scripts/build.sh" "${configure[@]}"
 cd "$build"
 rm -rf test-results
-xvfb-run -a -s "-screen 0 1280x720x24" "${preload[@]}" ctest --output-on-failure "$@"
+# A small screen: the game fills whatever screen it has, the world shows the same at any size, and the
+# software rasteriser's time goes with the pixels it fills.
+xvfb-run -a -s "-screen 0 320x180x24" "${preload[@]}" ctest --output-on-failure "$@"

@@ -30,6 +30,19 @@ void InitVideo()
     SDL_InitSubSystem(SDL_INIT_VIDEO);
   }
 }
+
+constexpr SDL_Rect WindowedArea{30, 30, 1280, 720};
+
+// With no window manager nobody makes the window fullscreen: made at the windowed size, it would keep that
+// size while SDL reports the desktop's, and the picture would fill only a corner of it. Made at the
+// desktop's size it covers the screen with or without one.
+SDL_Rect DesktopArea()
+{
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+    return WindowedArea;
+  return {0, 0, desktop.w, desktop.h};
+}
 }
 
 namespace Context
@@ -54,7 +67,8 @@ void Init()
 
   const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                        SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
-  EngineGlobals::window = SDL_CreateWindow("Hullrun", 30, 30, 1280, 720, flags);
+  const SDL_Rect screen = DesktopArea();
+  EngineGlobals::window = SDL_CreateWindow("Hullrun", screen.x, screen.y, screen.w, screen.h, flags);
   EngineGlobals::fullscreen = true;
   if (!EngineGlobals::window)
   {
@@ -63,6 +77,9 @@ void Init()
     error.Add("SDL window creation failed.");
     throw error;
   }
+  // Kept for the switch to a window; a fullscreen window only stores them.
+  SDL_SetWindowSize(EngineGlobals::window, WindowedArea.w, WindowedArea.h);
+  SDL_SetWindowPosition(EngineGlobals::window, WindowedArea.x, WindowedArea.y);
 
   EngineGlobals::context = SDL_GL_CreateContext(EngineGlobals::window);
   UpdateViewport();

@@ -28,12 +28,27 @@
 
 namespace
 {
+bool X11Window(SDL_SysWMinfo& info)
+{
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(EngineGlobals::window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+// The size of the window as the X server has it, which is what the picture is shown in.
+std::vector<int> ShownSize()
+{
+  SDL_SysWMinfo info;
+  XWindowAttributes attributes{};
+  if (!X11Window(info) || !XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+    return {};
+  return {attributes.width, attributes.height};
+}
+
 // What the screen shows at a window point (top-left origin): only a swap brings a drawn frame there.
 std::vector<int> ShownPixel(int x, int y)
 {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(EngineGlobals::window, &info) || info.subsystem != SDL_SYSWM_X11)
+  if (!X11Window(info))
     return {};
   XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image)
@@ -86,6 +101,16 @@ TEST_F(GameTest, StartUpMakesTheOneContextAndClearsQuit)
   EXPECT_GT(width, 0);
   EXPECT_EQ(EngineGlobals::windowWidth, width) << "mouse positions are in window points";
   EXPECT_EQ(EngineGlobals::windowHeight, height);
+  // With no window manager to make it fullscreen, the window is still the whole screen, not a window of
+  // another size with the picture in a corner.
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(std::vector<int>({width, height}), std::vector<int>({desktop.w, desktop.h}));
+  const std::vector<int> shown = ShownSize();
+  if (!shown.empty())
+  {
+    EXPECT_EQ(shown, std::vector<int>({width, height}));
+  }
 }
 
 TEST_F(GameTest, SecondContextIsRefusedAndTheFirstWindowStays)
