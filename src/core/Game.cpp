@@ -226,7 +226,7 @@ int Game::Run()
     return 1;
   StartUp();
   if (playsScript)
-    ScriptPlayer(script).Play(*this);
+    ScriptPlayer().Play(*this, script);
   else
   {
     bool running = true;

@@ -43,6 +43,8 @@ public:
       Quick(Button(ScriptCommand::MouseDown, rest), Button(ScriptCommand::MouseUp, rest));
     else if (verb == "shot")
       Add(Shot(rest));
+    else if (verb == "window")
+      Add(Window(rest));
     else
       Fail("unknown command \"" + verb + "\"");
   }
@@ -112,6 +114,17 @@ private:
     std::string extra;
     if (!(words >> command.x >> command.y) || (words >> extra))
       Fail("\"mouse\" takes a window point: two whole numbers");
+    return command;
+  }
+
+  ScriptCommand Window(const std::string& rest) const
+  {
+    std::istringstream words(rest);
+    ScriptCommand command;
+    command.kind = ScriptCommand::Window;
+    std::string extra;
+    if (!(words >> command.x >> command.y) || (words >> extra) || command.x <= 0 || command.y <= 0)
+      Fail("\"window\" takes a window size: two whole numbers above 0");
     return command;
   }
 

@@ -7,15 +7,18 @@
 class Game;
 
 // Plays a recorded script into a started game: its inputs go into SDL's queue, and its frames run the
-// real loop at a fixed step, so the same script gives the same game on every machine.
+// real loop at a fixed step, so the same script gives the same game on every machine. A script may be
+// played in parts; the window size its mouse points were taken in carries from one part to the next.
 class ScriptPlayer
 {
 public:
-  explicit ScriptPlayer(std::vector<ScriptCommand> commands);
-
-  // Runs the commands from the next one on; false as soon as the game asks to stop.
-  bool Play(Game& game);
+  // False as soon as the game asks to stop.
+  bool Play(Game& game, const std::vector<ScriptCommand>& commands);
 
 private:
-  std::vector<ScriptCommand> commands;
+  // The window point the game's window shows where the recorded one was.
+  SDL_Point Scaled(int x, int y) const;
+
+  int recordedWidth = 0;
+  int recordedHeight = 0;
 };

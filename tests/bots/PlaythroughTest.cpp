@@ -121,12 +121,13 @@ protected:
     std::ifstream lines(script);
     std::string line;
     int frames = 0;
+    ScriptPlayer player;
     for (int number = 1; std::getline(lines, line) && !progress.Sank(); ++number)
     {
       const std::vector<ScriptCommand> commands = InputScript::Parse(line, script);
       for (const ScriptCommand& command : commands)
         frames += command.kind == ScriptCommand::Frames ? command.frames : 0;
-      ASSERT_TRUE(ScriptPlayer(commands).Play(game)) << "the game stopped " << progress.Where();
+      ASSERT_TRUE(player.Play(game, commands)) << "the game stopped " << progress.Where();
       progress.Watch(number, frames);
     }
 

@@ -18,6 +18,7 @@ std::string Describe(const ScriptCommand& c)
   case ScriptCommand::MouseDown: return "down " + std::to_string(c.button);
   case ScriptCommand::MouseUp: return "up " + std::to_string(c.button);
   case ScriptCommand::Shot: return "shot " + c.path;
+  case ScriptCommand::Window: return "window " + std::to_string(c.x) + " " + std::to_string(c.y);
   }
   return "?";
 }
@@ -42,13 +43,14 @@ TEST(InputScriptTest, EveryCommandBecomesItsInputsAndFrames)
                       "release Keypad 4  \n"
                       "tap Return\n"
                       "hold 0.25 W\n"
+                      "window 1280 720\n"
                       "mouse 640 -2\n"
                       "click right\n"
                       "mousedown\n"
                       "shot pictures/a.png\n"),
             (std::vector<std::string>{"frames 30", "frames 3", "press Left Ctrl", "release Keypad 4",
                                       "press Return", "frames 2", "release Return", "frames 1", "press W",
-                                      "frames 15", "release W", "mouse 640 -2", "down 3", "frames 2", "up 3",
+                                      "frames 15", "release W", "window 1280 720", "mouse 640 -2", "down 3", "frames 2", "up 3",
                                       "frames 1", "down 1", "shot " + shot}));
 }
 
@@ -67,6 +69,9 @@ TEST(InputScriptTest, ALineThatCanNotBeReadNamesTheFileTheLineAndTheFault)
     {"wait 2 3", "play.script:2: \"2 3\" is not a count of seconds or frames from 0 to 86400"},
     {"frames nan", "play.script:2: \"nan\" is not a count of seconds or frames from 0 to 86400"},
     {"mouse 3", "play.script:2: \"mouse\" takes a window point: two whole numbers"},
+    {"window 1280", "play.script:2: \"window\" takes a window size: two whole numbers above 0"},
+    {"window 0 720", "play.script:2: \"window\" takes a window size: two whole numbers above 0"},
+    {"window 1280 720 3", "play.script:2: \"window\" takes a window size: two whole numbers above 0"},
     {"click middle", "play.script:2: a mouse button is left (no word) or \"right\", not \"middle\""},
     {"shot", "play.script:2: \"shot\" needs a file name"},
   };

@@ -1,3 +1,4 @@
+#include "core/InputManager.h"
 #include "core/ScriptPlayer.h"
 
 #include "ScenarioFixture.h"
@@ -19,8 +20,7 @@ TEST_F(ScriptPlayerScenario, AScriptDrivesTheBoatAndSavesTheWindowAsItLooks)
   const std::string picture = (std::filesystem::temp_directory_path() / "hullrun_script_shot.png").string();
   std::filesystem::remove(picture);
 
-  EXPECT_TRUE(ScriptPlayer(InputScript::Parse("hold 1 W\nwait 0.5\nshot " + picture + "\n", "drive.script"))
-                .Play(game));
+  EXPECT_TRUE(ScriptPlayer().Play(game, InputScript::Parse("hold 1 W\nwait 0.5\nshot " + picture + "\n", "drive.script")));
 
   EXPECT_GT(glm::length(boat->transform.position - start), 1.0f) << "holding W drives the boat";
   int width = 0;
@@ -37,4 +37,37 @@ TEST_F(ScriptPlayerScenario, AScriptDrivesTheBoatAndSavesTheWindowAsItLooks)
     dark += pixels[i] + pixels[i + 1] + pixels[i + 2] < 30 ? 1 : 0;
   stbi_image_free(pixels);
   EXPECT_LT(dark, count / 3 / 2);
+}
+
+// Mouse points recorded in a window of another size land where they were in the picture; the size a script
+// names holds for the parts of it played after.
+TEST_F(ScriptPlayerScenario, MousePointsTakenInAnotherWindowSizeAreScaledToThisWindow)
+{
+  OpenLevel("scenario/boat_range.json");
+  const int width = EngineGlobals::windowWidth;
+  const int height = EngineGlobals::windowHeight;
+  const auto size = [](int w, int h) { return "window " + std::to_string(w) + " " + std::to_string(h) + "\n"; };
+  const auto mouse = [](int x, int y) { return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\n"; };
+  struct Case
+  {
+    std::string before; // played first, by the same player
+    std::string move;
+    glm::vec2 landed;
+  };
+  const Case cases[] = {
+    {"", mouse(10, 20), {10.0f, 20.0f}},
+    {size(width, height), mouse(10, 20), {10.0f, 20.0f}},
+    {size(2 * width, 2 * height), mouse(2 * width - 1, 1), {width - 1, 0.0f}},
+    {size(2 * width, 4 * height), mouse(width, 2 * height + 3), {width / 2, height / 2}},
+    {size(width / 2, height / 2), mouse(width / 4, 0), {2 * (width / 4) + 1, 1.0f}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.before + c.move);
+    ScriptPlayer player;
+    ASSERT_TRUE(player.Play(game, InputScript::Parse(c.before, "size.script")));
+    ASSERT_TRUE(player.Play(game, InputScript::Parse(c.move, "move.script")));
+    const float* position = InputManager::GetInstance()->mousePosition;
+    EXPECT_EQ(glm::vec2(position[0], position[1]), c.landed);
+  }
 }

@@ -1,5 +1,6 @@
 #include "ScriptWriter.h"
 
+#include "core/EngineGlobals.h"
 #include "core/SyntheticInput.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ void ScriptWriter::Apply(const Inputs& inputs)
   if (inputs.mouse && (!mouse || std::abs(inputs.mouse->x - mouse->x) > MouseSlack ||
                        std::abs(inputs.mouse->y - mouse->y) > MouseSlack))
   {
+    // The points are this window's: a replay into a window of another size scales them.
+    if (!mouse)
+      Line("window " + std::to_string(EngineGlobals::windowWidth) + " " + std::to_string(EngineGlobals::windowHeight));
     mouse = inputs.mouse;
     Line("mouse " + std::to_string(mouse->x) + " " + std::to_string(mouse->y));
     SyntheticInput::MouseMove(mouse->x, mouse->y);
