@@ -185,8 +185,10 @@ TEST_F(GunnerTest, TheSelectedMountTurnsWithinItsArcAndTheReticuleShowsWhereItAi
     const glm::vec2 mouse = AimMountZero(boat, aim.offset * Degree, aim.distance);
     Frame(0.01f);
     const float rotation = gunner.swivels[0]->transform.rotation;
-    // The mouse lands on a whole window point, a few thousandths of a radian off the aim asked for.
-    EXPECT_NEAR(rotation, Pi / 2.0f + aim.turn * Degree, 0.006f) << label;
+    // The mouse lands on the nearest whole window point, up to half a point's diagonal off the aim asked
+    // for: at this distance, that many radians.
+    const float slack = 0.71f * WorldPerPoint() / aim.distance;
+    EXPECT_NEAR(rotation, Pi / 2.0f + aim.turn * Degree, slack) << label;
     const glm::vec3 cursor = gunner.cursor->transform.position;
     EXPECT_EQ(cursor, glm::vec3(mouse, 1.0f)) << label;
     const glm::vec3 reticule = gunner.reticule->transform.position;

@@ -114,6 +114,16 @@ protected:
     input.HandleEvent(event);
   }
 
+  // The width of one window point in the world, by the space's own conversion.
+  float WorldPerPoint() const
+  {
+    float origin[2] = {0.0f, 0.0f};
+    float far[2] = {1000.0f, 0.0f};
+    space->ScreenToWorld(origin);
+    space->ScreenToWorld(far);
+    return (far[0] - origin[0]) / 1000.0f;
+  }
+
   // Moves the mouse to the window point nearest to a world point; returns the world point it lands on.
   glm::vec2 MouseAt(float x, float y)
   {

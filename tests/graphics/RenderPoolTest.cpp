@@ -211,7 +211,8 @@ TEST_F(WaterTest, WavesAreShadedBetweenTroughAndPeak)
   SetWater(3.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
   std::set<int> blues;
-  for (int y : {100, 360, 600})
+  const int height = EngineGlobals::drawableHeight;
+  for (int y : {height / 7, height / 2, height * 5 / 6})
     for (const Pixel& pixel : Row(y))
     {
       EXPECT_LE(pixel[0], 31) << "only the crests' glint adds red";
@@ -228,13 +229,17 @@ TEST_F(WaterTest, WavesMoveWithTime)
   OneWaveTrain();
   SetWater(1.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
+  // Seventeen rows, evenly down the window.
+  const int step = EngineGlobals::drawableHeight / 18;
   std::vector<std::vector<int>> start;
-  for (int y = 40; y < 720; y += 40)
-    start.push_back(Greens(Row(y)));
+  for (int row = 1; row < 18; ++row)
+    start.push_back(Greens(Row(step * row)));
   RenderFrame();
-  EXPECT_EQ(Greens(Row(40)), start[0]) << "the same time draws the same sea";
+  EXPECT_EQ(Greens(Row(step)), start[0]) << "the same time draws the same sea";
   // The crests travel one way across the rows, while the slow swell only sways each row to and fro:
-  // over all the rows it evens out. A second moves them by a few pixels, two seconds twice as far.
+  // over all the rows it evens out. A second moves them by a fifth of a unit or more, two seconds twice
+  // as far.
+  const double pixelsPerUnit = EngineGlobals::drawableWidth / 35.5;
   const int waveLength = EngineGlobals::drawableWidth / std::max(Crests(start[0]), 1);
   std::vector<double> meanShifts;
   for (float later : {2.0f, 3.0f})
@@ -243,28 +248,31 @@ TEST_F(WaterTest, WavesMoveWithTime)
     RenderFrame();
     double sum = 0.0;
     for (std::size_t row = 0; row < start.size(); ++row)
-      sum += Shift(start[row], Greens(Row(40 + 40 * static_cast<int>(row))), waveLength / 2);
+      sum += Shift(start[row], Greens(Row(step * (static_cast<int>(row) + 1))), waveLength / 2);
     meanShifts.push_back(sum / static_cast<double>(start.size()));
   }
-  EXPECT_GE(std::abs(meanShifts[0]), 8.0) << "the crests stand still";
-  EXPECT_NEAR(meanShifts[1], 2.0 * meanShifts[0], 3.0) << meanShifts[0] << " then " << meanShifts[1];
+  EXPECT_GE(std::abs(meanShifts[0]), 0.2 * pixelsPerUnit) << "the crests stand still";
+  EXPECT_NEAR(meanShifts[1], 2.0 * meanShifts[0], 0.08 * pixelsPerUnit) << meanShifts[0] << " then " << meanShifts[1];
 }
 
 TEST_F(WaterTest, TheSeaStaysPutInTheWorldWhenTheCameraMoves)
 {
-  // 1280 pixels span 64 world units: 20 pixels a unit. Moving the camera 4 units right moves the
-  // picture 80 pixels left.
+  // The window spans 64 world units, a sixteenth of its width each: moving the camera 4 units right moves
+  // the picture a quarter of the window left.
   const glm::vec2 worldSize(64.0f, 36.0f);
+  const int row = EngineGlobals::drawableHeight / 2;
+  const int offset = EngineGlobals::drawableWidth / 16;
+  ASSERT_EQ(offset * 16, EngineGlobals::drawableWidth) << "a window whose sixteenth is a whole number of pixels";
   SetWater(2.0f, glm::vec2(0.0f), worldSize, 0.3f);
   RenderFrame();
-  const auto still = Row(360);
+  const auto still = Row(row);
   SetWater(2.0f, glm::vec2(4.0f, 0.0f), worldSize, 0.3f);
   RenderFrame();
-  const auto moved = Row(360);
+  const auto moved = Row(row);
   int differences = 0;
-  for (int x = 0; x + 80 < static_cast<int>(still.size()); ++x)
+  for (int x = 0; x + offset < static_cast<int>(still.size()); ++x)
     for (int channel = 0; channel < 3; ++channel)
-      if (std::abs(moved[static_cast<std::size_t>(x)][channel] - still[static_cast<std::size_t>(x + 80)][channel]) > 2)
+      if (std::abs(moved[static_cast<std::size_t>(x)][channel] - still[static_cast<std::size_t>(x + offset)][channel]) > 2)
         ++differences;
   EXPECT_EQ(differences, 0);
   EXPECT_NE(moved, still);
@@ -275,10 +283,11 @@ TEST_F(WaterTest, FrequencyChangesTheWaveLength)
   OneWaveTrain();
   SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.3f);
   RenderFrame();
-  const int slow = Crests(Greens(Row(360)));
+  const int row = EngineGlobals::drawableHeight / 2;
+  const int slow = Crests(Greens(Row(row)));
   SetWater(2.0f, glm::vec2(0.0f), glm::vec2(35.5f, 20.0f), 0.9f);
   RenderFrame();
-  const int fast = Crests(Greens(Row(360)));
+  const int fast = Crests(Greens(Row(row)));
   // The frequency is crests per world unit: the row spans 35.5 units, so about ten crests, then thirty.
   EXPECT_GE(slow, 5);
   EXPECT_NEAR(fast, 3 * slow, 2) << slow << " crests, then " << fast;

@@ -34,11 +34,10 @@ TEST_F(MenuCursorTest, ThePointerPictureFollowsTheMouseWithItsTipOnIt)
   Object* pointer = CreateObjectFromJson(LevelSpace()->state->objects, PointerDescription(), "pointer");
   for (const glm::vec2 mouse : {glm::vec2(-12.0f, 6.0f), glm::vec2(9.0f, -4.5f)})
   {
-    PointAt(mouse);
+    const glm::vec2 landed = PointAt(mouse);
     Step(1);
-    // Window points are whole numbers: 24 of them to a unit at this size.
-    EXPECT_NEAR(pointer->transform.position.x, mouse.x + 0.5f, 0.05f);
-    EXPECT_NEAR(pointer->transform.position.y, mouse.y - 1.0f, 0.05f);
+    EXPECT_NEAR(pointer->transform.position.x, landed.x + 0.5f, 1e-3f);
+    EXPECT_NEAR(pointer->transform.position.y, landed.y - 1.0f, 1e-3f);
     EXPECT_EQ(pointer->transform.position.z, 5.0f);
   }
 }

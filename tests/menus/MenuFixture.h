@@ -9,6 +9,7 @@
 #include "spaces/Transition.h"
 #include "support/CaptureStdout.h"
 #include "support/Occurrences.h"
+#include "support/Pointer.h"
 
 #include <json/json.h>
 #include <map>
@@ -96,32 +97,18 @@ protected:
     Step(1);
   }
 
-  // Moves the mouse over this point of a menu space (camera at the origin, 30 units high). The display
-  // server's pointer is moved there too, so none of its own reports can undo the move later, and the
-  // move is also queued as an event for the next frame.
-  static void PointAt(glm::vec2 world)
+  // Moves the mouse over this point of a menu space (camera at the origin, 30 units high); returns the
+  // world point of the window point it lands on.
+  static glm::vec2 PointAt(glm::vec2 world)
   {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
     const int x = static_cast<int>((world.x / (CameraHeight * EngineGlobals::aspectRatio) + 0.5f) * width);
     const int y = static_cast<int>((0.5f - world.y / CameraHeight) * height);
-    SDL_WarpMouseInWindow(EngineGlobals::window, x, y);
-    for (int wait = 0; wait < 100; ++wait)
-    {
-      SDL_PumpEvents();
-      int reportedX = 0;
-      int reportedY = 0;
-      SDL_GetMouseState(&reportedX, &reportedY);
-      if (reportedX == x && reportedY == y)
-        break;
-      SDL_Delay(5);
-    }
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = x;
-    event.motion.y = y;
-    SDL_PushEvent(&event);
+    PointerTo(x, y);
+    return {(static_cast<float>(x) / static_cast<float>(width) - 0.5f) * CameraHeight * EngineGlobals::aspectRatio,
+            (0.5f - static_cast<float>(y) / static_cast<float>(height)) * CameraHeight};
   }
 
   MenuSystem* Menu() const

@@ -11,6 +11,7 @@
 #include "status/CharacterHealth.h"
 #include "status/EnergyDistribution.h"
 #include "support/OwnProcess.h"
+#include "support/Pointer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,13 +39,20 @@ protected:
     GameFlags::dialoguePending = true;
     GameFlags::restartLevelPath = Level::FirstLevelPath;
     game.StartUp();
+    MovePointerAside();
   }
 
-  // The pointer rests wherever the display left it, perhaps over a menu row, where it would hold the
-  // selection against the keys: a player using the keys moves it out of the way.
+  // The pointer rests wherever the display left it (at the start, the middle of the screen), perhaps over
+  // a menu row, where it would hold the selection against the keys: a player using the keys moves it out
+  // of the way, to the bottom right corner, away from every row.
+  static void MovePointerAside()
+  {
+    PointerTo(EngineGlobals::windowWidth * 31 / 32, EngineGlobals::windowHeight * 35 / 36);
+  }
+
   bool PointerAside()
   {
-    SyntheticInput::MouseMove(1240, 700);
+    MovePointerAside();
     return Wait(FrameTime);
   }
 
