@@ -21,17 +21,22 @@ else()
       set(selection "--hullrun_folder=${CMAKE_MATCH_1}")
       # A whole folder of window tests takes a while on a busy machine.
       set(timeout 900)
+      set(cost 10)
       set(skipped "")
     elseif(line MATCHES "^game (.+)$")
       # Each test starts the whole game, so the folder's game tests take longer than its others.
       set(name "${CMAKE_MATCH_1}.game")
       set(selection "--hullrun_game=${CMAKE_MATCH_1}")
       set(timeout 1500)
+      set(cost 50)
       set(skipped "")
     elseif(line MATCHES "^own (.+)$")
       set(name "${CMAKE_MATCH_1}")
       set(selection "--gtest_filter=${CMAKE_MATCH_1}")
       set(timeout 300)
+      # Mostly the playthroughs, the longest entries: started first, a parallel run does not end waiting
+      # on one of them.
+      set(cost 100)
       # A test alone in its process that skips (no display, no xdotool) shows as skipped, not passed.
       set(skipped "\\[  SKIPPED \\]")
     else()
@@ -39,12 +44,13 @@ else()
     endif()
     add_test("${name}" "${HULLRUN_TEST_PROGRAM}" "${selection}" --gtest_brief=1
              "--gtest_output=xml:${HULLRUN_TEST_RESULTS}/${name}.xml")
-    # One at a time: the tests share one display, and a window opened by a parallel test takes the input
-    # focus, which pauses the spaces of the others.
+    # A display each: a window takes the input focus of its display, which pauses the spaces of any other
+    # game there. Given no displays to hand out, processes on one display take turns (TestMain.cpp).
     set_tests_properties("${name}" PROPERTIES
       WORKING_DIRECTORY "${HULLRUN_TEST_DIRECTORY}"
       ENVIRONMENT "SDL_AUDIODRIVER=dummy"
-      RUN_SERIAL TRUE
+      RESOURCE_GROUPS "displays:1"
+      COST ${cost}
       TIMEOUT ${timeout})
     if(skipped)
       set_tests_properties("${name}" PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")

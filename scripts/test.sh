@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tests under a virtual display with silent audio.
+# Installs what is missing, builds, and runs the tests on virtual displays with silent audio.
 #   scripts/test.sh [--sanitize] [ctest arguments]      e.g. scripts/test.sh -R graphics
 # Each folder of tests/ runs in one process, its tests that start the whole game in a second one, and the
-# few tests that need a fresh process alone, one process at a time: a line for each, then everything a
-# failing test printed. Per-test results are kept
-# in <build>/test-results/*.xml. --sanitize builds into build-sanitize/ with AddressSanitizer and
+# few tests that need a fresh process alone, as many processes at a time as there are cores: a line for
+# each, then everything a failing test printed. Per-test results are kept in <build>/test-results/*.xml. --sanitize builds into build-sanitize/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer; tests/support/lsan.supp lists the system libraries' leaks it forgives.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,6 +28,30 @@ fi
 HULLRUN_BUILD_DIR="$build" "$root/scripts/build.sh" "${configure[@]}"
 cd "$build"
 rm -rf test-results
-# A small screen: the game fills whatever screen it has, the world shows the same at any size, and the
-# software rasteriser's time goes with the pixels it fills.
-xvfb-run -a -s "-screen 0 320x180x24" "${preload[@]}" ctest --output-on-failure "$@"
+# One virtual display for each process run at once, one process per core: a game's window takes the input
+# focus of its display, so parallel processes each need their own. The screens are small: the game fills
+# whatever screen it has, the world shows the same at any size, and the software rasteriser's time goes
+# with the pixels it fills.
+jobs="$(nproc)"
+[ "$jobs" -ge 2 ] || jobs=2
+scratch="$(mktemp -d)"
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
+ids=()
+for slot in $(seq "$jobs"); do
+  # Xvfb picks a free display and writes its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 320x180x24 -nolisten tcp 3> "$scratch/display$slot" > /dev/null 2>&1 &
+  servers+=($!)
+done
+for slot in $(seq "$jobs"); do
+  for wait in $(seq 100); do
+    [ -s "$scratch/display$slot" ] && break
+    sleep 0.1
+  done
+  [ -s "$scratch/display$slot" ] || { echo "A virtual display (Xvfb) did not start." >&2; exit 1; }
+  ids+=("{\"id\": \"$(tr -d '[:space:]' < "$scratch/display$slot")\", \"slots\": 1}")
+done
+(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${ids[*]}]}]}") \
+  > "$scratch/displays.json"
+DISPLAY=":$(tr -d '[:space:]' < "$scratch/display1")" "${preload[@]}" \
+  ctest --output-on-failure --parallel "$jobs" --resource-spec-file "$scratch/displays.json" "$@"

@@ -7,13 +7,21 @@
 //   --hullrun_game=NAME       runs the whole-game tests of tests/NAME/
 // With --gtest_brief=1 a passing test's standard output is dropped too, so a run shows only its failures,
 // each with everything the test printed.
+// A window takes the input focus of its display, which pauses the spaces of any other game shown there, so
+// test processes on one display take turns. CTest can give each process of a parallel run a display of its
+// own (the resource "displays", which scripts/test.sh offers); a process then runs on it.
 #include "support/OwnProcess.h"
 #include "support/QuietPasses.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <string>
+#include <sys/file.h>
 #include <vector>
 
 namespace
@@ -81,6 +89,33 @@ void List()
     std::cout << "own " << owner << "\n";
 }
 
+// CTest names the display it gave as "id:NUMBER,slots:1".
+void UseGivenDisplay()
+{
+  const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+  const std::string text = given ? given : "";
+  const std::size_t id = text.find("id:");
+  if (id == std::string::npos)
+    return;
+  const std::string number = text.substr(id + 3, text.find(',', id) - id - 3);
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
+// Waits until no other test process uses this display, and holds it until this one ends.
+void TakeTurnOnTheDisplay()
+{
+  const char* display = std::getenv("DISPLAY");
+  if (!display)
+    return;
+  std::string name = display;
+  for (char& c : name)
+    c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const std::string lock = (std::filesystem::temp_directory_path() / ("hullrun-tests-display" + name + ".lock")).string();
+  const int descriptor = open(lock.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  if (descriptor >= 0)
+    flock(descriptor, LOCK_EX);
+}
+
 // Narrows the run to one folder's tests of one kind, naming each in the filter.
 void Keep(const std::string& folder, ProcessKind kind)
 {
@@ -110,6 +145,8 @@ int main(int argc, char** argv)
     if (argument.rfind(GameFlag, 0) == 0)
       Keep(argument.substr(GameFlag.size()), ProcessKind::Game);
   }
+  UseGivenDisplay();
+  TakeTurnOnTheDisplay();
   if (GTEST_FLAG_GET(brief))
     testing::UnitTest::GetInstance()->listeners().Append(new QuietPasses);
   return RUN_ALL_TESTS();
