@@ -2,9 +2,10 @@
 # Installs what is missing, builds, and runs the tests on virtual displays with silent audio.
 #   scripts/test.sh [--sanitize] [ctest arguments]      e.g. scripts/test.sh -R graphics
 # Each folder of tests/ runs in one process, its tests that start the whole game in a second one, and the
-# few tests that need a fresh process alone, as many processes at a time as there are cores: a line for
-# each, then everything a failing test printed. Per-test results are kept in <build>/test-results/*.xml. --sanitize builds into build-sanitize/ with AddressSanitizer and
-# UndefinedBehaviorSanitizer; tests/support/lsan.supp lists the system libraries' leaks it forgives.
+# few tests that need a fresh process alone, two processes at a time for each core: a line for each, then
+# everything a failing test printed. Per-test results are kept in <build>/test-results/*.xml. --sanitize
+# builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer; tests/support/lsan.supp
+# lists the system libraries' leaks it forgives.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
@@ -28,12 +29,12 @@ fi
 HULLRUN_BUILD_DIR="$build" "$root/scripts/build.sh" "${configure[@]}"
 cd "$build"
 rm -rf test-results
-# One virtual display for each process run at once, one process per core: a game's window takes the input
-# focus of its display, so parallel processes each need their own. The screens are small: the game fills
-# whatever screen it has, the world shows the same at any size, and the software rasteriser's time goes
-# with the pixels it fills.
-jobs="$(nproc)"
-[ "$jobs" -ge 2 ] || jobs=2
+# One virtual display for each process run at once: a game's window takes the input focus of its display,
+# so parallel processes each need their own. Two processes per core, as much of a test's time is spent
+# waiting (on the X server, on SDL's waits for a window manager there is none of, on sound played in real
+# time). The screens are small: the game fills whatever screen it has, the world shows the same at any
+# size, and the software rasteriser's time goes with the pixels it fills.
+jobs="$((2 * $(nproc)))"
 scratch="$(mktemp -d)"
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
