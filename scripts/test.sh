@@ -11,10 +11,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 configure=()
 preload=()
+per_core=2
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   build="$root/build-sanitize"
   configure=(-DHULLRUN_SANITIZE=ON)
+  # A sanitized process works three times as hard and waits less: one per core, or sound played in real
+  # time starves.
+  per_core=1
   # Mesa unloads its software rasteriser when the window closes, before the leak check at exit: blocks
   # the driver keeps would then be reported from a module that is gone, which no suppression can name.
   # Loading it with the tests keeps it mapped, so lsan.supp's "_dri.so" line covers them. The sanitizer
@@ -34,7 +38,7 @@ rm -rf test-results
 # waiting (on the X server, on SDL's waits for a window manager there is none of, on sound played in real
 # time). The screens are small: the game fills whatever screen it has, the world shows the same at any
 # size, and the software rasteriser's time goes with the pixels it fills.
-jobs="$((2 * $(nproc)))"
+jobs="$((per_core * $(nproc)))"
 scratch="$(mktemp -d)"
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
