@@ -29,15 +29,13 @@ const char* const NotLoaded = "- The following file did not load - ";
 }
 }
 
-Texture::Texture(const std::string& path) : path(path)
+Texture::Texture(const std::string& path, const TextureImage& image) : path(path)
 {
   // Rows arrive top first and stay that way; the texture shaders turn the picture the right way up.
-  TextureImage image;
-  const int maxSide = MaxTextureSide();
-  switch (image.Load(path, maxSide))
+  switch (image.result)
   {
   case TextureImage::Result::Unreadable: RaiseLoadError(path, GL_NO_ERROR);
-  case TextureImage::Result::TooLarge: RaiseTooLarge(path, image, maxSide);
+  case TextureImage::Result::TooLarge: RaiseTooLarge(path, image, MaxTextureSide());
   case TextureImage::Result::Decoded: break;
   }
   width = image.width;

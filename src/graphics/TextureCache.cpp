@@ -1,9 +1,12 @@
 #include "graphics/TextureCache.h"
 
 #include "core/Error.h"
+#include "graphics/PictureDecoder.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureImage.h"
 #include "graphics/TextureSheet.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -11,6 +14,22 @@ namespace
 {
 std::map<std::string, Texture*> textures;
 std::map<std::string, TextureSheet*> sheets;
+// Taken by the first texture or sheet made of each.
+std::map<std::string, TextureImage> decodedAhead;
+
+TextureImage Picture(const std::string& path)
+{
+  const auto found = decodedAhead.find(path);
+  if (found == decodedAhead.end())
+  {
+    TextureImage image;
+    image.Load(path, MaxTextureSide());
+    return image;
+  }
+  TextureImage image = std::move(found->second);
+  decodedAhead.erase(found);
+  return image;
+}
 
 template <typename Entry, typename Make>
 Entry* Lookup(std::map<std::string, Entry*>& cache, const std::string& path, Make make)
@@ -42,18 +61,31 @@ void Empty(std::map<std::string, Entry*>& cache)
 
 Texture* GetTexture(const std::string& path)
 {
-  return Lookup(textures, path, [&path] { return new Texture(path); });
+  return Lookup(textures, path, [&path] { return new Texture(path, Picture(path)); });
 }
 
 TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, unsigned rows, unsigned columns)
 {
-  return Lookup(sheets, path, [&] { return new TextureSheet(path, totalFrames, columns, rows); });
+  return Lookup(sheets, path, [&] { return new TextureSheet(path, Picture(path), totalFrames, columns, rows); });
+}
+
+void DecodeAhead(const std::vector<std::string>& paths)
+{
+  std::vector<std::string> wanted;
+  for (const std::string& path : paths)
+    if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path) &&
+        std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+      wanted.push_back(path);
+  std::vector<TextureImage> images = DecodePictures(wanted, MaxTextureSide());
+  for (std::size_t index = 0; index < wanted.size(); ++index)
+    decodedAhead.emplace(wanted[index], std::move(images[index]));
 }
 
 void PurgeTextures()
 {
   Empty(textures);
   Empty(sheets);
+  decodedAhead.clear();
 }
 
 std::size_t CachedTextureCount()

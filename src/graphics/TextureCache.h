@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class Texture;
 class TextureSheet;
@@ -11,7 +12,10 @@ class TextureSheet;
 Texture* GetTexture(const std::string& path);
 // The first request for a path fixes its grid; later requests get that sheet whatever grid they pass.
 TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, unsigned rows, unsigned columns);
-// Deletes every texture and sheet of both caches (shutdown).
+// Decodes the pictures at these paths side by side (see DecodePictures) and keeps each for the first
+// GetTexture or GetTextureSheet of its path, which then only uploads it. Paths already cached are skipped.
+void DecodeAhead(const std::vector<std::string>& paths);
+// Deletes every texture and sheet of both caches, and the pictures decoded ahead (shutdown).
 void PurgeTextures();
 // Textures and sheets held now, failed paths included: a long run's check that content loads once.
 std::size_t CachedTextureCount();

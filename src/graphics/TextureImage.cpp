@@ -4,12 +4,52 @@
 
 #include <GL/glew.h>
 #include <SDL2/SDL_video.h>
-#include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+// What the image data of the picture decoding on a thread may inflate to. stb_image grows the buffer it
+// inflates into for as long as the data inflates (up to 2 GB); this refuses any growth past the limit, and
+// stb_image then fails as it does for a damaged file, having inflated no more than the limit.
+struct InflateBudget
+{
+  std::uint64_t limit;
+  // stb_image first gathers the image data chunks in a buffer of their own, bounded by the file's size.
+  void* gathered = nullptr;
+};
+
+thread_local InflateBudget* budget = nullptr;
+
+// Holds a picture's budget on its thread for as long as it decodes.
+class BudgetInForce
+{
+public:
+  explicit BudgetInForce(InflateBudget& held) { budget = &held; }
+  ~BudgetInForce() { budget = nullptr; }
+  BudgetInForce(const BudgetInForce&) = delete;
+  BudgetInForce& operator=(const BudgetInForce&) = delete;
+};
+
+void* Grow(void* buffer, std::size_t bytes)
+{
+  // Only the gathering buffer starts from nothing; the inflate buffer starts at the expected size.
+  const bool gathering = budget && (!buffer || buffer == budget->gathered);
+  if (budget && !gathering && bytes > budget->limit)
+    return nullptr;
+  void* grown = std::realloc(buffer, bytes);
+  if (gathering && grown)
+    budget->gathered = grown;
+  return grown;
+}
+}
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_MALLOC(bytes) std::malloc(bytes)
+#define STBI_FREE(buffer) std::free(buffer)
+#define STBI_REALLOC(buffer, bytes) Grow(buffer, bytes)
 #include <stb_image.h>
 
 namespace
@@ -30,8 +70,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
 }
 
 // The most the image data of a picture of this header may inflate to: its rows with their filter bytes,
-// doubled to cover the seven smaller pictures of an interlaced one. stb_image grows its buffer for as
-// long as the data inflates (up to 2 GB), so a stream that inflates to more is refused beforehand.
+// doubled to cover the seven smaller pictures of an interlaced one.
 std::uint64_t ImageDataLimit(const std::string& bytes, int width, int height)
 {
   // The header chunk comes first (stb_image has checked): bit depth and colour type follow the size.
@@ -41,32 +80,9 @@ std::uint64_t ImageDataLimit(const std::string& bytes, int width, int height)
   const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * channels * depth + 7) / 8 + 1;
   return 2 * rowBytes * static_cast<std::uint64_t>(height) + 64;
 }
-
-// Inflates into a small scratch buffer only to count, stopping as soon as the count passes the limit.
-bool InflatesWithin(const std::string& data, std::uint64_t limit)
-{
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK)
-    return false;
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  unsigned char scratch[16384];
-  std::uint64_t produced = 0;
-  int result = Z_OK;
-  while (result == Z_OK && produced <= limit)
-  {
-    stream.next_out = scratch;
-    stream.avail_out = sizeof scratch;
-    result = inflate(&stream, Z_NO_FLUSH);
-    produced += sizeof scratch - stream.avail_out;
-  }
-  inflateEnd(&stream);
-  // A damaged stream stops early; stb_image reports it.
-  return produced <= limit;
-}
 }
 
-bool TextureImage::TidyChunks(std::string& bytes, std::string& imageData)
+bool TextureImage::TidyChunks(std::string& bytes)
 {
   std::size_t at = SignatureBytes;
   while (at + ChunkHeadBytes <= bytes.size())
@@ -82,8 +98,6 @@ bool TextureImage::TidyChunks(std::string& bytes, std::string& imageData)
       bytes.erase(at, std::min(ChunkFrameBytes, bytes.size() - at));
       continue;
     }
-    if (type == "IDAT")
-      imageData.append(bytes, at + 8, length);
     at += ChunkFrameBytes + length;
   }
   return true;
@@ -91,11 +105,16 @@ bool TextureImage::TidyChunks(std::string& bytes, std::string& imageData)
 
 TextureImage::Result TextureImage::Load(const std::string& path, int maxSide)
 {
+  result = Decode(path, maxSide);
+  return result;
+}
+
+TextureImage::Result TextureImage::Decode(const std::string& path, int maxSide)
+{
   std::string bytes;
   if (!ReadFileBytes(path, MaxFileBytes, bytes))
     return Result::Unreadable;
-  std::string imageData;
-  if (!TidyChunks(bytes, imageData))
+  if (!TidyChunks(bytes))
     return Result::Unreadable;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
@@ -103,8 +122,8 @@ TextureImage::Result TextureImage::Load(const std::string& path, int maxSide)
     return Result::Unreadable;
   if (width > maxSide || height > maxSide)
     return Result::TooLarge;
-  if (!InflatesWithin(imageData, ImageDataLimit(bytes, width, height)))
-    return Result::Unreadable;
+  InflateBudget limit{ImageDataLimit(bytes, width, height)};
+  const BudgetInForce inForce(limit);
   pixels = {stbi_load_from_memory(data, size, &width, &height, nullptr, Channels), stbi_image_free};
   return pixels ? Result::Decoded : Result::Unreadable;
 }

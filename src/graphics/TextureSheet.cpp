@@ -14,8 +14,9 @@ namespace
 }
 }
 
-TextureSheet::TextureSheet(const std::string& path, unsigned totalFrames, unsigned columns, unsigned rows)
-  : Texture(path), totalFrames(totalFrames), columns(columns), rows(rows)
+TextureSheet::TextureSheet(const std::string& path, const TextureImage& image, unsigned totalFrames, unsigned columns,
+                           unsigned rows)
+  : Texture(path, image), totalFrames(totalFrames), columns(columns), rows(rows)
 {
   // An empty grid would divide by zero below; content that asks for one gets a report instead.
   if (columns == 0 || rows == 0)

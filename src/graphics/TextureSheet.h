@@ -6,8 +6,9 @@
 class TextureSheet : public Texture
 {
 public:
-  // Raises when the image does not load or the grid does not split it evenly.
-  TextureSheet(const std::string& path, unsigned totalFrames, unsigned columns, unsigned rows);
+  // Raises when the picture loaded from path did not decode or the grid does not split it evenly.
+  TextureSheet(const std::string& path, const TextureImage& image, unsigned totalFrames, unsigned columns,
+               unsigned rows);
 
   unsigned totalFrames = 0;
   unsigned columns = 1;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -87,10 +88,53 @@ std::string TryReader(const std::string& key, const Json::Value& value)
   }
 }
 
-void LoadArchetypeFile(const std::string& path)
+// The file's content when it parses, without a word when it does not.
+std::optional<Json::Value> ParseQuietly(const std::string& path)
+{
+  std::string text;
+  Json::Value root;
+  if (!ReadTextFile(path, text))
+    return std::nullopt;
+  try
+  {
+    if (Json::Reader().parse(text, root))
+      return root;
+  }
+  catch (const Json::Exception&)
+  {
+  }
+  return std::nullopt;
+}
+
+// The pictures the components of these archetypes name under "texture": building the components to
+// check them loads these (a sprite's picture waits for the first object made).
+std::vector<std::string> ComponentPictures(const std::vector<std::optional<Json::Value>>& files)
+{
+  std::vector<std::string> paths;
+  for (const std::optional<Json::Value>& root : files)
+  {
+    if (!root || !root->isObject() || root->empty())
+      continue;
+    const Json::Value& body = (*root)[root->getMemberNames().front()];
+    if (!body.isObject())
+      continue;
+    for (const std::string& key : body.getMemberNames())
+    {
+      const Json::Value& component = body[key];
+      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString())
+        paths.push_back(component["texture"].asString());
+    }
+  }
+  return paths;
+}
+
+// A file that did not parse beforehand is read again here, which reports the fault in its place.
+void LoadArchetypeFile(const std::string& path, std::optional<Json::Value> parsed)
 {
   Json::Value root;
-  if (!ReadJsonFile(path, root))
+  if (parsed)
+    root = std::move(*parsed);
+  else if (!ReadJsonFile(path, root))
     return;
   if (!root.isObject() || root.empty())
   {
@@ -165,9 +209,17 @@ void LoadArchetypes(const std::string& folder)
     names.push_back(entry->path().filename().string());
   }
   std::sort(names.begin(), names.end());
+  std::vector<std::string> paths;
   for (const std::string& name : names)
     if (name.find(".archetype") != std::string::npos)
-      LoadArchetypeFile(folder + name);
+      paths.push_back(folder + name);
+  // Every file is parsed before any is checked, so that the pictures checking loads decode side by side.
+  std::vector<std::optional<Json::Value>> files;
+  for (const std::string& path : paths)
+    files.push_back(ParseQuietly(path));
+  DecodeAhead(ComponentPictures(files));
+  for (std::size_t index = 0; index < paths.size(); ++index)
+    LoadArchetypeFile(paths[index], std::move(files[index]));
 }
 
 void ClearArchetypes()

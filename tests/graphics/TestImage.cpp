@@ -53,3 +53,13 @@ std::string WriteTestFile(const std::string& name, const std::string& text)
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
+
+std::string TextureLoadErrorLog(const std::string& path)
+{
+  return "---- Error Log ----\n"
+         "Runtime error in 'Texture' at function 'Texture()'\n"
+         "OpenGL error occured.\n"
+         "Occured while loading texture data.\n"
+         "- The following file did not load - \n" +
+         path + "\n--- End of Log ---\n";
+}

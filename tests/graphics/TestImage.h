@@ -19,3 +19,5 @@ std::string WriteCellPng(const std::string& name, int columns, int rows, int cel
 std::string TestFolder();
 // Writes a text file into the private folder and returns its path.
 std::string WriteTestFile(const std::string& name, const std::string& text);
+// The error log a texture prints when the picture at path does not load.
+std::string TextureLoadErrorLog(const std::string& path);

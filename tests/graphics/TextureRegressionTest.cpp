@@ -97,8 +97,7 @@ TEST_P(TidyChunksTest, EmptyImageDataGoesAndChunksPastTheEndAreRefused)
   const ChunkCase& c = GetParam();
   const std::string original = FileBytes(Pictures + c.file);
   std::string bytes = original;
-  std::string imageData;
-  EXPECT_EQ(TextureImage::TidyChunks(bytes, imageData), c.tidy);
+  EXPECT_EQ(TextureImage::TidyChunks(bytes), c.tidy);
   if (c.tidy)
   {
     EXPECT_EQ(original.size() - bytes.size(), c.bytesTakenOut);

@@ -16,16 +16,6 @@ namespace
 {
 const Rgba Orange{255, 128, 0, 255};
 
-std::string LoadErrorLog(const std::string& path)
-{
-  return "---- Error Log ----\n"
-         "Runtime error in 'Texture' at function 'Texture()'\n"
-         "OpenGL error occured.\n"
-         "Occured while loading texture data.\n"
-         "- The following file did not load - \n" +
-         path + "\n--- End of Log ---\n";
-}
-
 std::string GridErrorLog(const std::string& message, const std::string& path)
 {
   return "---- Error Log ----\n"
@@ -87,13 +77,13 @@ TEST_F(TextureTest, MissingFileIsReportedOnceAndRememberedAsNull)
   const std::string path = "Resources/Visual/no_such_image.png";
   CaptureStdout first;
   EXPECT_EQ(GetTexture(path), nullptr);
-  EXPECT_EQ(first.Text(), LoadErrorLog(path));
+  EXPECT_EQ(first.Text(), TextureLoadErrorLog(path));
   {
     CaptureStdout second;
     EXPECT_EQ(GetTexture(path), nullptr);
     EXPECT_EQ(GetTextureSheet(path, 1, 1, 1), nullptr) << "the sheet cache tries once on its own";
     EXPECT_EQ(GetTextureSheet(path, 1, 1, 1), nullptr);
-    EXPECT_EQ(second.Text(), LoadErrorLog(path)) << "one report for the sheet, none for the repeats";
+    EXPECT_EQ(second.Text(), TextureLoadErrorLog(path)) << "one report for the sheet, none for the repeats";
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -109,7 +99,7 @@ TEST_P(MalformedPngTest, DoesNotDecodeAndLeavesTheProgramRunning)
     CaptureStdout capture;
     EXPECT_EQ(GetTexture(path), nullptr);
     EXPECT_EQ(GetTextureSheet(path, 1, 1, 1), nullptr);
-    EXPECT_EQ(capture.Text(), LoadErrorLog(path) + LoadErrorLog(path));
+    EXPECT_EQ(capture.Text(), TextureLoadErrorLog(path) + TextureLoadErrorLog(path));
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   // The next image still loads.
