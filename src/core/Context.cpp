@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/WindowManager.h"
 
 #include <GL/glew.h>
 #include <cstdlib>
@@ -65,8 +66,12 @@ void Init()
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                       SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
+  // With no window manager nobody answers a request for fullscreen, and SDL waits a tenth of a second for
+  // the answer when the window is made and again when it goes; made at the desktop's size, the window
+  // covers the screen anyway.
+  const Uint32 fullscreenFlag = WindowManagerRuns() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  const Uint32 flags = fullscreenFlag | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_INPUT_FOCUS |
+                       SDL_WINDOW_MOUSE_FOCUS;
   const SDL_Rect screen = DesktopArea();
   EngineGlobals::window = SDL_CreateWindow("Hullrun", screen.x, screen.y, screen.w, screen.h, flags);
   EngineGlobals::fullscreen = true;
@@ -78,8 +83,11 @@ void Init()
     throw error;
   }
   // Kept for the switch to a window; a fullscreen window only stores them.
-  SDL_SetWindowSize(EngineGlobals::window, WindowedArea.w, WindowedArea.h);
-  SDL_SetWindowPosition(EngineGlobals::window, WindowedArea.x, WindowedArea.y);
+  if (fullscreenFlag)
+  {
+    SDL_SetWindowSize(EngineGlobals::window, WindowedArea.w, WindowedArea.h);
+    SDL_SetWindowPosition(EngineGlobals::window, WindowedArea.x, WindowedArea.y);
+  }
 
   EngineGlobals::context = SDL_GL_CreateContext(EngineGlobals::window);
   UpdateViewport();
