@@ -10,8 +10,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 configure=()
-preload=()
 per_core=2
+# Mesa unloads its software rasteriser (and LLVM with it) when a window closes. Loaded with the tests it
+# stays: a process that starts the game many times does not load and link it again for each, and a
+# sanitized run's leak check at exit finds the driver's blocks in a module still there, which lsan.supp's
+# "_dri.so" line can name.
+preload=()
+driver="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
+[ -f "$driver" ] && preload=(env "LD_PRELOAD=$driver")
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   build="$root/build-sanitize"
@@ -19,12 +25,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   # A sanitized process works three times as hard and waits less: one per core, or sound played in real
   # time starves.
   per_core=1
-  # Mesa unloads its software rasteriser when the window closes, before the leak check at exit: blocks
-  # the driver keeps would then be reported from a module that is gone, which no suppression can name.
-  # Loading it with the tests keeps it mapped, so lsan.supp's "_dri.so" line covers them. The sanitizer
-  # runtime then no longer comes first, which it only checks to warn.
-  driver="/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so"
-  [ -f "$driver" ] && preload=(env "LD_PRELOAD=$driver")
+  # With the driver preloaded the sanitizer runtime no longer comes first, which it only checks to warn.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:verify_asan_link_order=0"
   export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
