@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "graphics/Emitter.h"
+#include "graphics/QuadClipBox.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/TileMap.h"
@@ -31,18 +32,13 @@ void RemoveFirst(List& list, const Entry& entry, const char* message)
 // rounding; the whole window when a corner lies behind the eye.
 PixelRect QuadArea(const glm::mat4& matrix, int width, int height)
 {
-  const PixelRect window{0, 0, width, height};
-  glm::vec2 low(INFINITY);
-  glm::vec2 high(-INFINITY);
-  for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)})
-  {
-    const glm::vec4 clip = matrix * glm::vec4(corner, 0.0f, 1.0f);
-    if (clip.w <= 0.0f)
-      return window;
-    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(width, height);
-    low = glm::min(low, pixel);
-    high = glm::max(high, pixel);
-  }
+  glm::vec2 clipLow;
+  glm::vec2 clipHigh;
+  if (!QuadClipBox(matrix, clipLow, clipHigh))
+    return {0, 0, width, height};
+  const glm::vec2 size(width, height);
+  const glm::vec2 low = (clipLow * 0.5f + 0.5f) * size;
+  const glm::vec2 high = (clipHigh * 0.5f + 0.5f) * size;
   const int left = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
   const int bottom = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
   const int right = std::min(width, static_cast<int>(std::ceil(high.x)) + 1);

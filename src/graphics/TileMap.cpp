@@ -1,5 +1,6 @@
 #include "graphics/TileMap.h"
 
+#include "graphics/QuadClipBox.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
@@ -91,11 +92,15 @@ void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch)
     SpriteInstance instance;
     for (const TileCells::Cell& cell : cells.Of(*this))
     {
+      // The map is mostly beside the window; a cell there would cost the rasteriser its corners and no pixel.
+      const glm::mat4 matrix = projection * cell.model;
+      if (QuadOutsideWindow(matrix))
+        continue;
       sprite->SetFrameNumber(cell.frame);
-      if (const GLuint texture = sprite->Batch(projection * cell.model, instance))
+      if (const GLuint texture = sprite->Batch(matrix, instance))
         batch->Add(texture, instance);
       else
-        sprite->Draw(projection * cell.model);
+        sprite->Draw(matrix);
     }
     batch->Flush();
     return;

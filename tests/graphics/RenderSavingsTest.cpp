@@ -90,10 +90,32 @@ Json::Value TileLayer()
     layer["data"].append(number);
   return layer;
 }
+
+// A ring of tiles round the window's edges, 22 × 12 cells of 2 units from (-21, 11): the outer cells lie
+// beside the window, the next ones touch or cross its edges, where only part of a tile shows.
+Json::Value BorderLayer()
+{
+  const int width = 22;
+  const int height = 12;
+  Json::Value layer;
+  layer["x"] = -21.0f;
+  layer["y"] = 11.0f;
+  layer["width"] = width;
+  layer["height"] = height;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+    {
+      const bool ring = row < 2 || row >= height - 2 || column < 3 || column >= width - 3;
+      const Json::UInt tile = 1u + static_cast<Json::UInt>(row + column) % 4u;
+      layer["data"].append(ring ? tile | (column % 3 == 0 ? TileNumber::FlipHorizontal : 0u) : 0u);
+    }
+  return layer;
+}
 }
 
 // The frame's savings must not change a pixel: the same scene is drawn with every saving off and then with
-// some on. The scene has what each saving has to get right: a tile layer and sprites over the sea in a
+// some on. The scene has what each saving has to get right: tile layers (one round the window's edges,
+// partly beside it) and sprites over the sea in a
 // full-window space, among them overlapping, part-transparent pictures of two textures interleaved with a
 // square and at several depths; a space of small pictures in the corners over it (one wide, one a sheet
 // cell, one turned, one half outside the window, one faint and glowing), a space with nothing to draw, a
@@ -105,6 +127,7 @@ protected:
   {
     RenderPool::savings = RenderPool::Savings{};
     tiles.reset();
+    border.reset();
     SceneFixture::TearDown();
   }
 
@@ -147,6 +170,8 @@ protected:
                                      {{120, 0, 0, 255}, {0, 120, 0, 255}, {0, 0, 120, 255}, {20, 250, 250, 90}});
     tiles = std::make_unique<TileMap>(TileLayer(), objects, tileset);
     sea.renderer.Add(tiles.get());
+    border = std::make_unique<TileMap>(BorderLayer(), objects, tileset);
+    sea.renderer.Add(border.get());
 
     Space& hud = AddSpace(Height);
     hud.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(-14.0f, 8.0f, 0.0f, 2.0f));
@@ -186,6 +211,7 @@ protected:
 
   ObjectManager objects;
   std::unique_ptr<TileMap> tiles;
+  std::unique_ptr<TileMap> border;
 };
 
 class RenderSavingsTest : public SavingsScene, public testing::WithParamInterface<Case>
