@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -88,34 +87,24 @@ std::string TryReader(const std::string& key, const Json::Value& value)
   }
 }
 
-// The file's content when it parses, without a word when it does not.
-std::optional<Json::Value> ParseQuietly(const std::string& path)
+// A file read before its turn comes: its content, or the fault to report in its place.
+struct ReadFile
 {
-  std::string text;
+  bool parsed = false;
   Json::Value root;
-  if (!ReadTextFile(path, text))
-    return std::nullopt;
-  try
-  {
-    if (Json::Reader().parse(text, root))
-      return root;
-  }
-  catch (const Json::Exception&)
-  {
-  }
-  return std::nullopt;
-}
+  std::string fault;
+};
 
 // The pictures the components of these archetypes name under "texture": building the components to
 // check them loads these (a sprite's picture waits for the first object made).
-std::vector<std::string> ComponentPictures(const std::vector<std::optional<Json::Value>>& files)
+std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
 {
   std::vector<std::string> paths;
-  for (const std::optional<Json::Value>& root : files)
+  for (const ReadFile& file : files)
   {
-    if (!root || !root->isObject() || root->empty())
+    if (!file.parsed || !file.root.isObject() || file.root.empty())
       continue;
-    const Json::Value& body = (*root)[root->getMemberNames().front()];
+    const Json::Value& body = file.root[file.root.getMemberNames().front()];
     if (!body.isObject())
       continue;
     for (const std::string& key : body.getMemberNames())
@@ -128,14 +117,14 @@ std::vector<std::string> ComponentPictures(const std::vector<std::optional<Json:
   return paths;
 }
 
-// A file that did not parse beforehand is read again here, which reports the fault in its place.
-void LoadArchetypeFile(const std::string& path, std::optional<Json::Value> parsed)
+void LoadArchetypeFile(const std::string& path, ReadFile file)
 {
-  Json::Value root;
-  if (parsed)
-    root = std::move(*parsed);
-  else if (!ReadJsonFile(path, root))
+  if (!file.parsed)
+  {
+    std::cout << file.fault << std::flush;
     return;
+  }
+  Json::Value& root = file.root;
   if (!root.isObject() || root.empty())
   {
     ReportFile(path, "the root must be a JSON object holding the archetype under its name; the file is skipped");
@@ -214,9 +203,9 @@ void LoadArchetypes(const std::string& folder)
     if (name.find(".archetype") != std::string::npos)
       paths.push_back(folder + name);
   // Every file is parsed before any is checked, so that the pictures checking loads decode side by side.
-  std::vector<std::optional<Json::Value>> files;
-  for (const std::string& path : paths)
-    files.push_back(ParseQuietly(path));
+  std::vector<ReadFile> files(paths.size());
+  for (std::size_t index = 0; index < paths.size(); ++index)
+    files[index].parsed = ReadJsonFileQuietly(paths[index], files[index].root, files[index].fault);
   DecodeAhead(ComponentPictures(files));
   for (std::size_t index = 0; index < paths.size(); ++index)
     LoadArchetypeFile(paths[index], std::move(files[index]));

@@ -33,12 +33,12 @@ bool ReadTextFile(const std::string& path, std::string& text)
   return true;
 }
 
-bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording)
+bool ReadJsonFileQuietly(const std::string& path, Json::Value& root, std::string& fault, ParseFailureWording wording)
 {
   std::string text;
   if (!ReadTextFile(path, text))
   {
-    std::cout << "Could not open the file: " << path << std::endl;
+    fault = "Could not open the file: " + path + "\n";
     return false;
   }
   Json::Reader reader;
@@ -57,7 +57,15 @@ bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWordin
   if (parsed)
     return true;
   root = Json::Value();
-  std::cout << wording.before << messages << wording.after;
-  std::cout << "in the file: " << path << std::endl;
+  fault = wording.before + messages + wording.after + "in the file: " + path + "\n";
+  return false;
+}
+
+bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording)
+{
+  std::string fault;
+  if (ReadJsonFileQuietly(path, root, fault, wording))
+    return true;
+  std::cout << fault << std::flush;
   return false;
 }

@@ -20,6 +20,10 @@ constexpr ParseFailureWording MessagesOnly{"", "\n"};
 // loader's wording, or the file that could not be opened, each followed by the file's name) and the
 // result is false.
 bool ReadJsonFile(const std::string& path, Json::Value& root, ParseFailureWording wording = ParsingFailed);
+// The same, with the fault handed back as the text ReadJsonFile would print, for a loader that reports it
+// later.
+bool ReadJsonFileQuietly(const std::string& path, Json::Value& root, std::string& fault,
+                         ParseFailureWording wording = ParsingFailed);
 
 // The largest data file (level, archetype, table, bank, ...) read: far above any the game ships, far below
 // what the JSON reader could hold in memory.
