@@ -59,5 +59,7 @@ for slot in $(seq "$jobs"); do
 done
 (IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${ids[*]}]}]}") \
   > "$scratch/displays.json"
-DISPLAY=":$(tr -d '[:space:]' < "$scratch/display1")" "${preload[@]}" \
+# The software rasteriser draws on the test's own thread: on screens this small its helper threads cost
+# more in handing tiles over than they save, and the processes already keep every core busy.
+LP_NUM_THREADS=0 DISPLAY=":$(tr -d '[:space:]' < "$scratch/display1")" "${preload[@]}" \
   ctest --output-on-failure --parallel "$jobs" --resource-spec-file "$scratch/displays.json" "$@"
