@@ -7,6 +7,8 @@ uniform float time;
 // Centre of the view and the world units it spans, so the sea stays put under a moving camera.
 uniform vec2 cameraPosition;
 uniform vec2 worldSize = vec2(32.0, 18.0);
+// The pixels the sea is drawn into.
+uniform vec2 viewSize = vec2(1280.0, 720.0);
 // Crests per world unit along each wave train.
 uniform float frequency = 0.15;
 // How fast the wave trains travel; the engine never sets it.
@@ -28,7 +30,10 @@ const float Scales[MaxLayers] = float[](1.0, 1.73, 2.61, 3.97, 5.83, 8.11, 11.9,
 
 void main()
 {
-  vec2 world = cameraPosition + (texCoord - vec2(0.5)) * worldSize;
+  // A window counts its rows from the other end than a texture does, so the interpolated coordinate rounds
+  // differently in each; taken back to the pixel's centre it is the same, and so is the sea.
+  vec2 centre = (floor(texCoord * viewSize) + vec2(0.5)) / viewSize;
+  vec2 world = cameraPosition + (centre - vec2(0.5)) * worldSize;
   // A slow, broad swell bends the wave fronts so they read as water rather than a grid.
   float swell = frequency * 6.2831853 * 0.37;
   world += vec2(sin(world.y * swell + time * 0.4 * speedMultiple), cos(world.x * swell - time * 0.3 * speedMultiple)) /

@@ -50,7 +50,7 @@ RenderPool::Savings Without(bool RenderPool::Savings::*saving)
 
 const Settings Compared[] = {
   {"every saving", RenderPool::Savings{}},
-  {"water composited, not blitted", Without(&RenderPool::Savings::blitWater)},
+  {"water through the frame", Without(&RenderPool::Savings::waterInWindow)},
   {"spaces not trimmed", Without(&RenderPool::Savings::trimSpaces)},
   {"sprites not batched", Without(&RenderPool::Savings::batchSprites)},
   {"tiles not batched", Without(&RenderPool::Savings::batchTiles)},

@@ -113,31 +113,36 @@ void RenderPool::PassFinished(const char* pass, int space)
 
 void RenderPool::DrawWater()
 {
-  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  // The sea is opaque and covers the whole window, so it can go straight into it: nothing beneath it shows
+  // through, and a copy through the frame would give the same pixels.
+  glBindFramebuffer(GL_FRAMEBUFFER, savings.waterInWindow ? 0 : frameBuffer);
   glDisable(GL_DEPTH_TEST);
+  // Blending an opaque picture would only read what it covers.
+  glDisable(GL_BLEND);
   ShaderWater* water = ShaderPool::waterShader;
   water->Use();
   glUniform1f(water->time, EngineGlobals::totalTime);
+  glUniform2f(water->viewSize, static_cast<float>(frameWidth), static_cast<float>(frameHeight));
   GraphicPool::screenGraphic->Draw();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PassFinished("water", -1);
-  CompositeWater();
-  PassFinished("water composite", -1);
-}
-
-void RenderPool::CompositeWater()
-{
-  // The water is opaque and the frame matches the window pixel for pixel, so a copy gives what
-  // blending it over the window gives, and it covers whatever the window held.
-  if (!savings.blitWater)
+  if (!savings.waterInWindow)
   {
     Composite();
-    return;
+    PassFinished("water composite", -1);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frameWidth, frameHeight, 0, 0, frameWidth, frameHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderPool::TakeUpWindowSize()
+{
+  // Mesa's software driver learns that a window was resized when the window is next cleared; until then a
+  // draw goes into buffers of the old size, offset by the difference. One pixel cleared is enough, and the
+  // sea covers it.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderPool::Composite()
@@ -206,9 +211,9 @@ void RenderPool::Render()
     AllocateStorage();
   }
 
-  // A fault raised halfway through a space's composite last frame can have left the scissor on, and it
-  // would cut the water's copy too.
-  glDisable(GL_SCISSOR_TEST);
+  // This also turns off a scissor that a fault raised halfway through a space's composite last frame can
+  // have left on, where it would cut the water too.
+  TakeUpWindowSize();
   DrawWater();
 
   const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));

@@ -32,8 +32,8 @@ public:
   // Savings that leave every pixel as it was; a benchmark or a test sets them whole to compare.
   struct Savings
   {
-    // The water is copied into the window rather than drawn through the screen program.
-    bool blitWater = true;
+    // The water is drawn straight into the window rather than into the frame and then composited.
+    bool waterInWindow = true;
     // A space's frame is cleared and composited only where it draws, and not at all when it draws nothing.
     bool trimSpaces = true;
     // Consecutive pictures with one texture are drawn as one draw.
@@ -44,8 +44,9 @@ public:
     static Savings None() { return {false, false, false, false}; }
   };
   static Savings savings;
-  // Called, when set, after each pass: "water", "water composite", and for each space by its place in
-  // the draw order "space draw" and "space composite" (benchmarks time the passes with it).
+  // Called, when set, after each pass: "water", "water composite" (when the water went through the frame),
+  // and for each space by its place in the draw order "space draw" and "space composite" (benchmarks time
+  // the passes with it).
   static void (*passFinished)(const char* pass, int space);
 
 private:
@@ -53,7 +54,7 @@ private:
   static void GenerateFrameTexture();
   static void AllocateStorage();
   static void DrawWater();
-  static void CompositeWater();
+  static void TakeUpWindowSize();
   static void Composite();
   static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
   static void PassFinished(const char* pass, int space);

@@ -12,6 +12,7 @@ ShaderWater::ShaderWater() : Shader("Shader/screen.vert", "Shader/water.frag")
   frequency = Uniform("frequency");
   speedMultiple = Uniform("speedMultiple");
   worldSize = Uniform("worldSize");
+  viewSize = Uniform("viewSize");
   layers = Uniform("layers");
   peakColor = Uniform("peakColor");
   troughColor = Uniform("troughColor");
@@ -23,6 +24,7 @@ ShaderWater::ShaderWater() : Shader("Shader/screen.vert", "Shader/water.frag")
   CheckUniform(frequency, "The frequency uniform was not found.");
   CheckUniform(speedMultiple, "The speedMultiple uniform was not found.");
   CheckUniform(worldSize, "The worldSize uniform was not found.");
+  CheckUniform(viewSize, "The viewSize uniform was not found.");
   CheckUniform(layers, "The layers uniform was not found.");
   CheckUniform(peakColor, "The peakColor uniform was not found.");
   CheckUniform(troughColor, "The troughColor uniform was not found.");

@@ -15,6 +15,7 @@ public:
   GLint frequency = -1;
   GLint speedMultiple = -1;
   GLint worldSize = -1;
+  GLint viewSize = -1;
   GLint layers = -1;
   GLint peakColor = -1;
   GLint troughColor = -1;

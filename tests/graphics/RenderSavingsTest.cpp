@@ -70,7 +70,7 @@ RenderPool::Savings Only(bool RenderPool::Savings::*saving)
 }
 
 const Case Cases[] = {
-  {"WaterBlitted", Only(&RenderPool::Savings::blitWater)},
+  {"WaterInWindow", Only(&RenderPool::Savings::waterInWindow)},
   {"SpacesTrimmed", Only(&RenderPool::Savings::trimSpaces)},
   {"SpritesBatched", Only(&RenderPool::Savings::batchSprites)},
   {"TilesBatched", Only(&RenderPool::Savings::batchTiles)},
