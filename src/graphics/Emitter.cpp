@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "graphics/DrawnBlocks.h"
 #include "graphics/Graphic.h"
 #include "graphics/GraphicShader.h"
 #include "graphics/ShaderTexture.h"
@@ -81,7 +82,7 @@ void Emitter::Spawn()
   ++liveCount;
 }
 
-void Emitter::Draw(const glm::mat4& projection)
+void Emitter::Draw(const glm::mat4& projection, DrawnBlocks* drawn)
 {
   if (!poolReady)
     return;
@@ -103,7 +104,7 @@ void Emitter::Draw(const glm::mat4& projection)
   {
     shader->Use();
     for (int i = 0; i < liveCount; ++i)
-      DrawParticle(*particles[static_cast<std::size_t>(i)], projection);
+      DrawParticle(*particles[static_cast<std::size_t>(i)], projection, drawn);
   }
   Compact();
 }
@@ -124,24 +125,34 @@ void Emitter::Update(float dt)
   }
 }
 
-void Emitter::DrawParticle(Particle& particle, const glm::mat4& projection)
+void Emitter::DrawParticle(Particle& particle, const glm::mat4& projection, DrawnBlocks* drawn)
 {
-  if (auto* textured = dynamic_cast<ShaderTexture*>(shader))
+  auto* textured = dynamic_cast<ShaderTexture*>(shader);
+  // A texture that failed to load was reported by the cache; its particles stay invisible.
+  if (textured && !texture)
+    return;
+  if (textured)
   {
-    // A texture that failed to load was reported by the cache; its particles stay invisible.
-    if (!texture)
-      return;
     const glm::vec3 scale = particle.transform.scale;
     particle.transform.SetScale(glm::vec3(scale.x * (1.0f + texture->aspectRatio), 2.0f * scale.y, 2.0f * scale.z));
+  }
+  const glm::mat4 matrix = projection * particle.transform.GetMatrix();
+  if (drawn)
+    drawn->AddQuad(matrix);
+  if (textured)
+  {
     textured->Use();
     glBindTexture(GL_TEXTURE_2D, texture->id);
-    glUniformMatrix4fv(textured->transformation, 1, GL_FALSE, glm::value_ptr(projection * particle.transform.GetMatrix()));
+    glUniformMatrix4fv(textured->transformation, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform4f(textured->in_color, color.r, color.g, color.b, 1.0f);
+    // Particles never glow. Left as it was, the program's glow would be whatever the last picture drawn
+    // with it asked for, and the wake would flicker into a glow behind a muzzle flash.
+    glUniform1i(textured->additive, 0);
   }
   else if (auto* plain = dynamic_cast<GraphicShader*>(shader))
   {
     glUniform4f(plain->in_color, color.r, color.g, color.b, particle.fade);
-    glUniformMatrix4fv(plain->transformation, 1, GL_FALSE, glm::value_ptr(projection * particle.transform.GetMatrix()));
+    glUniformMatrix4fv(plain->transformation, 1, GL_FALSE, glm::value_ptr(matrix));
   }
   CheckOpenGL("GraphicSprite", "Draw", "Encountered while setting the GraphicShader's color uniform.");
   graphic->Draw();

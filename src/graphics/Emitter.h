@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+class DrawnBlocks;
 class Graphic;
 class Shader;
 class Texture;
@@ -22,7 +23,8 @@ public:
   Emitter(const Emitter&) = delete;
   Emitter& operator=(const Emitter&) = delete;
 
-  virtual void Draw(const glm::mat4& projection);
+  // Given blocks, marks every particle drawn on them.
+  virtual void Draw(const glm::mat4& projection, DrawnBlocks* drawn = nullptr);
   virtual void Update(float dt);
   // Builds (or rebuilds) the pool; nothing is drawn before it runs.
   void Initialize();
@@ -51,7 +53,7 @@ public:
 private:
   void FreePool();
   void Spawn();
-  void DrawParticle(Particle& particle, const glm::mat4& projection);
+  void DrawParticle(Particle& particle, const glm::mat4& projection, DrawnBlocks* drawn);
   void Compact();
 
   std::vector<Particle> storage;

@@ -24,6 +24,8 @@ ShaderScreen* RenderPool::screenShader = nullptr;
 SpriteBatch* RenderPool::spriteBatch = nullptr;
 RenderPool::Savings RenderPool::savings;
 void (*RenderPool::passFinished)(const char*, int) = nullptr;
+DrawnBlocks RenderPool::drawn;
+bool RenderPool::frameClear = false;
 
 void RenderPool::Initialize()
 {
@@ -85,6 +87,7 @@ void RenderPool::GenerateFrameTexture()
 
 void RenderPool::AllocateStorage()
 {
+  frameClear = false;
   glBindTexture(GL_TEXTURE_2D, frameTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -101,6 +104,7 @@ void RenderPool::Shutdown()
   frameBuffer = 0;
   frameTexture = 0;
   renderBuffer = 0;
+  frameClear = false;
   delete spriteBatch;
   spriteBatch = nullptr;
 }
@@ -128,6 +132,7 @@ void RenderPool::DrawWater()
   PassFinished("water", -1);
   if (!savings.waterInWindow)
   {
+    frameClear = false;
     Composite();
     PassFinished("water composite", -1);
   }
@@ -158,29 +163,25 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   if (!camera.upToDate)
     camera.Update();
   const glm::mat4 projection = base * camera.matrix;
-  // Outside what a space draws its frame stays clear, and a clear pixel composited changes nothing, so
-  // neither needs doing there; the pixels left behind by the space before are never read. The areas do
-  // not overlap, so no pixel is composited twice.
-  const std::vector<PixelRect> areas = savings.trimSpaces
-                                          ? renderer.DrawnAreas(projection, frameWidth, frameHeight)
-                                          : std::vector<PixelRect>{{0, 0, frameWidth, frameHeight}};
-  if (areas.empty())
-    return;
+  const PixelRect window{0, 0, frameWidth, frameHeight};
 
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& area : areas)
-  {
-    glScissor(area.x, area.y, area.width, area.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_DEPTH_TEST);
   CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
-  renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr);
+  // A trimmed space leaves the frame clear behind it, having cleared what it drew, so the next space (in
+  // this frame or the next) need not clear it. The water drawn through the frame, an untrimmed space, a
+  // fault halfway through a space or new storage leave it to be cleared whole.
+  if (!savings.trimSpaces || !frameClear)
+    Clear({window});
+  frameClear = false;
+  glEnable(GL_DEPTH_TEST);
+  drawn.Reset(frameWidth, frameHeight);
+  renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr,
+                savings.trimSpaces ? &drawn : nullptr);
   PassFinished("space draw", index);
 
+  // Outside what the space drew its frame is clear, and a clear pixel composited changes nothing. The areas
+  // do not overlap, so no pixel is composited twice.
+  const std::vector<PixelRect> areas = savings.trimSpaces ? drawn.Rects() : std::vector<PixelRect>{window};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_DEPTH_TEST);
   CheckOpenGL("RenderPool", "Render", "While unbinding frame buffer.");
@@ -191,7 +192,26 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
     Composite();
   }
   glDisable(GL_SCISSOR_TEST);
+  if (savings.trimSpaces)
+  {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    Clear(areas);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    frameClear = true;
+  }
   PassFinished("space composite", index);
+}
+
+void RenderPool::Clear(const std::vector<PixelRect>& areas)
+{
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& area : areas)
+  {
+    glScissor(area.x, area.y, area.width, area.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderPool::Render()

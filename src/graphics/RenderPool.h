@@ -1,7 +1,10 @@
 #pragma once
 
+#include "graphics/DrawnBlocks.h"
+
 #include <GL/glew.h>
 #include <glm/glm.hpp>
+#include <vector>
 
 class Camera;
 class Renderer;
@@ -56,6 +59,13 @@ private:
   static void DrawWater();
   static void TakeUpWindowSize();
   static void Composite();
+  // Clears colour and depth of the bound frame buffer in each area.
+  static void Clear(const std::vector<PixelRect>& areas);
   static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
   static void PassFinished(const char* pass, int space);
+
+  // What the space being drawn drew into the frame.
+  static DrawnBlocks drawn;
+  // Whether the frame holds nothing: no colour, no depth.
+  static bool frameClear;
 };

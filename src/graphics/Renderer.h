@@ -1,11 +1,10 @@
 #pragma once
 
-#include "graphics/PixelRect.h"
-
 #include <glm/glm.hpp>
 #include <utility>
 #include <vector>
 
+class DrawnBlocks;
 class Emitter;
 class Sprite;
 class SpriteBatch;
@@ -28,12 +27,9 @@ public:
 
   // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable). Given a batch,
   // runs of sprites sharing a texture (and, given one for tiles, each tile map) are drawn one draw each;
-  // null draws them one by one.
-  void Draw(const glm::mat4& projection, SpriteBatch* spriteBatch = nullptr, SpriteBatch* tileBatch = nullptr);
-  // The window pixels (of a width × height window) the next Draw with this projection can touch, as
-  // rectangles that do not overlap: around the sprites' quads, or the whole window once a tile map or an
-  // emitter is listed; none when nothing would be drawn. A little more than is drawn, never less.
-  std::vector<PixelRect> DrawnAreas(const glm::mat4& projection, int width, int height) const;
+  // null draws them one by one. Given blocks, marks every quad drawn on them.
+  void Draw(const glm::mat4& projection, SpriteBatch* spriteBatch = nullptr, SpriteBatch* tileBatch = nullptr,
+            DrawnBlocks* drawn = nullptr);
 
   bool active = true;
   std::vector<SpritePair> sprites;

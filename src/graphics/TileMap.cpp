@@ -1,5 +1,6 @@
 #include "graphics/TileMap.h"
 
+#include "graphics/DrawnBlocks.h"
 #include "graphics/QuadClipBox.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteBatch.h"
@@ -83,7 +84,7 @@ glm::mat4 TileMap::CellMatrix(int row, int column) const
   return model * TileNumber(flips[row][column]).FlipMatrix();
 }
 
-void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch)
+void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch, DrawnBlocks* drawn)
 {
   if (!sprite || !visible)
     return;
@@ -96,6 +97,8 @@ void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch)
       const glm::mat4 matrix = projection * cell.model;
       if (QuadOutsideWindow(matrix))
         continue;
+      if (drawn)
+        drawn->AddQuad(matrix, sprite->Widening());
       sprite->SetFrameNumber(cell.frame);
       if (const GLuint texture = sprite->Batch(matrix, instance))
         batch->Add(texture, instance);
@@ -113,7 +116,10 @@ void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch)
       if (tile == 0)
         continue;
       sprite->SetFrameNumber(static_cast<unsigned>(tile - 1));
-      sprite->Draw(projection * CellMatrix(static_cast<int>(r), static_cast<int>(c)));
+      const glm::mat4 matrix = projection * CellMatrix(static_cast<int>(r), static_cast<int>(c));
+      if (drawn)
+        drawn->AddQuad(matrix, sprite->Widening());
+      sprite->Draw(matrix);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class DrawnBlocks;
 class Object;
 class ObjectManager;
 class SpriteBatch;
@@ -28,8 +29,8 @@ public:
 
   // Tile (r, c) is centred at (x + c·s, y − r·s, −8), s the tile size, mirrored as the editor says.
   // A layer hidden in the editor draws nothing. With a batch the layer is one draw of its kept cells;
-  // without, one draw a tile.
-  void Draw(const glm::mat4& projection, SpriteBatch* batch = nullptr);
+  // without, one draw a tile. Given blocks, marks every cell drawn on them.
+  void Draw(const glm::mat4& projection, SpriteBatch* batch = nullptr, DrawnBlocks* drawn = nullptr);
   // The model matrix of the cell before the projection (the same one Draw uses).
   glm::mat4 CellMatrix(int row, int column) const;
   // False outside the grid.

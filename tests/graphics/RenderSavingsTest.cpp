@@ -1,8 +1,12 @@
 #include "graphics/SceneFixture.h"
 #include "graphics/TestImage.h"
 
+#include "graphics/DrawnBlocks.h"
+#include "graphics/Emitter.h"
+#include "graphics/GraphicPool.h"
 #include "graphics/GraphicSprite.h"
 #include "graphics/ShaderPool.h"
+#include "graphics/ShaderTexture.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
@@ -12,6 +16,7 @@
 #include "graphics/TileMap.h"
 #include "graphics/TileNumber.h"
 #include "objects/ObjectManager.h"
+#include "support/CaptureStdout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -119,7 +124,7 @@ Json::Value BorderLayer()
 // full-window space, among them overlapping, part-transparent pictures of two textures interleaved with a
 // square and at several depths; a space of small pictures in the corners over it (one wide, one a sheet
 // cell, one turned, one half outside the window, one faint and glowing), a space with nothing to draw, a
-// switched-off space and a hidden sprite.
+// switched-off space and a hidden sprite; particles over it.
 class SavingsScene : public SceneFixture
 {
 protected:
@@ -128,6 +133,7 @@ protected:
     RenderPool::savings = RenderPool::Savings{};
     tiles.reset();
     border.reset();
+    spray.reset();
     SceneFixture::TearDown();
   }
 
@@ -189,6 +195,18 @@ protected:
     GraphicSprite* hidden = Square({255, 255, 255, 255});
     hidden->visible = false;
     hud.renderer.Add(hidden, &AddTransform(0.0f, 0.0f, 0.0f, 8.0f));
+    // A spray of particles, born in one frame and then held still (no time passes in a drawn frame), so
+    // every frame of the comparison shows the same particles.
+    Transform* source = new Transform;
+    source->SetPosition(glm::vec3(-12.0f, -6.0f, 0.0f));
+    spray = std::make_unique<Emitter>(ShaderPool::textureShader, GraphicPool::textureGraphic, source, 200.0f, 0.6f,
+                                      30.0f, 10.0f, 360);
+    spray->texture = wide;
+    spray->Initialize();
+    hud.renderer.Add(spray.get());
+    EngineGlobals::dt = 0.05f;
+    Draw(RenderPool::Savings::None());
+    EngineGlobals::dt = 0.0f;
 
     AddSpace(Height);
 
@@ -212,6 +230,8 @@ protected:
   ObjectManager objects;
   std::unique_ptr<TileMap> tiles;
   std::unique_ptr<TileMap> border;
+  std::unique_ptr<Emitter> spray;
+  CaptureStdout quiet;
 };
 
 class RenderSavingsTest : public SavingsScene, public testing::WithParamInterface<Case>
@@ -244,48 +264,61 @@ TEST_F(KeptTileCellsTest, ATileChangedBetweenFramesShowsChanged)
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
 }
 
-using DrawnAreaTest = SceneFixture;
-
-// The trimmed areas are what make the saving: a small picture gives a small rectangle around it, pictures
-// apart give rectangles apart and overlapping ones one around both, a space with nothing to draw (or
-// switched off) none.
-TEST_F(DrawnAreaTest, CoversTheSpritesOnlyAndNothingForASpaceThatDrawsNothing)
+// A trimmed space clears what it drew once it is composited, and the next frame relies on that: a picture
+// moved a little, within the blocks it drew into before, must leave nothing of where it was.
+TEST_F(KeptTileCellsTest, APictureMovedBetweenFramesLeavesNothingBehind)
 {
+  BuildScene();
+  Draw(RenderPool::Savings{});
+  Transform& moved = *spaces[1]->renderer.sprites[0].second;
+  moved.SetPosition(moved.position + glm::vec3(0.3f, -0.2f, 0.0f));
+  const std::vector<unsigned char> saved = Draw(RenderPool::Savings{});
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
+}
+
+using DrawnAreaTest = SavingsScene;
+
+// The saving is only as good as the blocks: every pixel a space drew must lie in them, and a space of a few
+// small pictures must mark a small part of the window, a space with nothing to draw (or switched off) none.
+TEST_F(DrawnAreaTest, TheBlocksHoldEveryPixelASpaceDrewAndNoMore)
+{
+  BuildScene();
   const int width = EngineGlobals::drawableWidth;
   const int height = EngineGlobals::drawableHeight;
-  Space& space = AddSpace(Height);
-  space.camera.Update();
-  const glm::mat4 projection =
-    glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f)) * space.camera.matrix;
-  EXPECT_TRUE(space.renderer.DrawnAreas(projection, width, height).empty());
+  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
+  std::vector<int> marked;
+  for (const std::unique_ptr<Space>& space : spaces)
+  {
+    glBindFramebuffer(GL_FRAMEBUFFER, RenderPool::frameBuffer);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    space->camera.Update();
+    DrawnBlocks blocks;
+    blocks.Reset(width, height);
+    space->renderer.Draw(base * space->camera.matrix, RenderPool::spriteBatch, RenderPool::spriteBatch, &blocks);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-  // Two world units at 20 units to the window's height: a 72-pixel square whose centre is 3 units
-  // (108 pixels) right of the window's.
-  space.renderer.Add(Square({255, 0, 0, 255}), &AddTransform(3.0f, 0.0f, 0.0f, 2.0f));
-  ASSERT_EQ(space.renderer.DrawnAreas(projection, width, height).size(), 1u);
-  const PixelRect one = space.renderer.DrawnAreas(projection, width, height)[0];
-  const float unit = static_cast<float>(height) / Height;
-  EXPECT_NEAR(one.x, width / 2.0f + 2.0f * unit, 2.0f);
-  EXPECT_NEAR(one.y, height / 2.0f - unit, 2.0f);
-  EXPECT_NEAR(one.width, 2.0f * unit, 3.0f);
-  EXPECT_NEAR(one.height, 2.0f * unit, 3.0f);
-
-  GraphicSprite* hidden = Square({0, 255, 0, 255});
-  hidden->visible = false;
-  space.renderer.Add(hidden, &AddTransform(-8.0f, 0.0f, 0.0f, 2.0f));
-  EXPECT_EQ(space.renderer.DrawnAreas(projection, width, height).size(), 1u) << "a hidden sprite draws nothing";
-
-  // A square far to the left stands apart; one between the two, touching both, joins them into one.
-  space.renderer.Add(Square({0, 0, 255, 255}), &AddTransform(-6.0f, 0.0f, 0.0f, 2.0f));
-  const std::vector<PixelRect> apart = space.renderer.DrawnAreas(projection, width, height);
-  ASSERT_EQ(apart.size(), 2u);
-  EXPECT_FALSE(apart[0].Overlaps(apart[1]));
-  space.renderer.Add(Square({0, 0, 255, 255}), &AddTransform(-1.5f, 0.0f, 0.0f, 7.0f));
-  const std::vector<PixelRect> joined = space.renderer.DrawnAreas(projection, width, height);
-  ASSERT_EQ(joined.size(), 1u);
-  EXPECT_NEAR(joined[0].x, width / 2.0f - 7.0f * unit, 2.0f);
-  EXPECT_NEAR(joined[0].width, 11.0f * unit, 3.0f);
-
-  space.renderer.active = false;
-  EXPECT_TRUE(space.renderer.DrawnAreas(projection, width, height).empty());
+    std::vector<bool> inside(rgba.size() / 4, false);
+    int area = 0;
+    for (const PixelRect& rect : blocks.Rects())
+    {
+      area += rect.width * rect.height;
+      for (int y = rect.y; y < rect.y + rect.height; ++y)
+        for (int x = rect.x; x < rect.x + rect.width; ++x)
+          inside[static_cast<std::size_t>(y * width + x)] = true;
+    }
+    int outside = 0;
+    for (std::size_t i = 0; i < inside.size(); ++i)
+      outside += !inside[i] && (rgba[i * 4] || rgba[i * 4 + 1] || rgba[i * 4 + 2] || rgba[i * 4 + 3]);
+    EXPECT_EQ(outside, 0) << "pixels drawn outside the blocks of space " << marked.size();
+    marked.push_back(area);
+  }
+  ASSERT_EQ(marked.size(), 4u);
+  EXPECT_LT(marked[1], width * height / 2) << "the corner pictures and the spray";
+  EXPECT_EQ(marked[2], 0) << "a space with nothing to draw";
+  EXPECT_EQ(marked[3], 0) << "a switched-off space";
 }
