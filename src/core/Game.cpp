@@ -133,6 +133,9 @@ void Game::PushFirstSpace()
 void Game::StartUp()
 {
   std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
+  // Opening the window is mostly loading the graphics driver, on one core; the archetypes' files and
+  // pictures are read on another meanwhile.
+  ReadArchetypesAhead();
   Context::Init();
   // Pads plugged in before start-up send no "device added" event: they are opened here, and doing so
   // starts the joystick subsystem that reports the pads plugged in later.

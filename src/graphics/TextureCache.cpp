@@ -81,6 +81,18 @@ void DecodeAhead(const std::vector<std::string>& paths)
     decodedAhead.emplace(wanted[index], std::move(images[index]));
 }
 
+void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage> images)
+{
+  const int maxSide = MaxTextureSide();
+  for (std::size_t index = 0; index < paths.size() && index < images.size(); ++index)
+  {
+    const TextureImage& image = images[index];
+    const bool fits = image.result != TextureImage::Result::TooLarge && image.width <= maxSide && image.height <= maxSide;
+    if (fits && !textures.count(paths[index]) && !sheets.count(paths[index]))
+      decodedAhead.emplace(paths[index], std::move(images[index]));
+  }
+}
+
 void PurgeTextures()
 {
   Empty(textures);

@@ -1,6 +1,7 @@
 #include "objects/Archetypes.h"
 
 #include "core/Error.h"
+#include "graphics/PictureDecoder.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -95,8 +97,8 @@ struct ReadFile
   std::string fault;
 };
 
-// The pictures the components of these archetypes name under "texture": building the components to
-// check them loads these (a sprite's picture waits for the first object made).
+// The pictures the components of these archetypes name under "texture", each once: building the
+// components to check them loads these (a sprite's picture waits for the first object made).
 std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
 {
   std::vector<std::string> paths;
@@ -110,11 +112,63 @@ std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
     for (const std::string& key : body.getMemberNames())
     {
       const Json::Value& component = body[key];
-      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString())
+      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString() &&
+          std::find(paths.begin(), paths.end(), component["texture"].asString()) == paths.end())
         paths.push_back(component["texture"].asString());
     }
   }
   return paths;
+}
+
+// A folder's archetype files, in name order, read before any is checked so that the pictures checking
+// loads decode side by side: each file's content or fault, and the pictures they name.
+struct FolderRead
+{
+  std::string folder;
+  // Why the folder could not be listed; empty when it was.
+  std::string listFault;
+  std::vector<std::string> paths;
+  std::vector<ReadFile> files;
+  std::vector<std::string> pictures;
+  // The pictures decoded, when they were read ahead.
+  std::vector<TextureImage> images;
+};
+
+// Prints nothing and needs no window, so it may run on any thread.
+FolderRead ReadFolder(const std::string& folder)
+{
+  FolderRead read;
+  read.folder = folder;
+  std::error_code fault;
+  std::filesystem::directory_iterator entry(folder, fault);
+  if (fault)
+  {
+    read.listFault = fault.message();
+    return read;
+  }
+  std::vector<std::string> names;
+  for (; entry != std::filesystem::directory_iterator(); entry.increment(fault))
+  {
+    if (fault)
+      break;
+    names.push_back(entry->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names)
+    if (name.find(".archetype") != std::string::npos)
+      read.paths.push_back(folder + name);
+  read.files.resize(read.paths.size());
+  for (std::size_t index = 0; index < read.paths.size(); ++index)
+    read.files[index].parsed = ReadJsonFileQuietly(read.paths[index], read.files[index].root, read.files[index].fault);
+  read.pictures = ComponentPictures(read.files);
+  return read;
+}
+
+// The folder being read ahead, if any; the next LoadArchetypes takes it.
+std::future<FolderRead>& ReadAhead()
+{
+  static std::future<FolderRead> pending;
+  return pending;
 }
 
 void LoadArchetypeFile(const std::string& path, ReadFile file)
@@ -183,32 +237,39 @@ void LoadArchetypes()
 
 void LoadArchetypes(const std::string& folder)
 {
-  std::error_code fault;
-  std::filesystem::directory_iterator entry(folder, fault);
-  if (fault)
+  FolderRead read;
+  if (ReadAhead().valid())
+    read = ReadAhead().get();
+  if (read.folder == folder)
+    KeepDecoded(read.pictures, std::move(read.images));
+  else
   {
-    std::cout << "Could not list the archetype folder " << folder << ": " << fault.message() << std::endl;
+    read = ReadFolder(folder);
+    DecodeAhead(read.pictures);
+  }
+  if (!read.listFault.empty())
+  {
+    std::cout << "Could not list the archetype folder " << folder << ": " << read.listFault << std::endl;
     return;
   }
-  std::vector<std::string> names;
-  for (; entry != std::filesystem::directory_iterator(); entry.increment(fault))
-  {
-    if (fault)
-      break;
-    names.push_back(entry->path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  std::vector<std::string> paths;
-  for (const std::string& name : names)
-    if (name.find(".archetype") != std::string::npos)
-      paths.push_back(folder + name);
-  // Every file is parsed before any is checked, so that the pictures checking loads decode side by side.
-  std::vector<ReadFile> files(paths.size());
-  for (std::size_t index = 0; index < paths.size(); ++index)
-    files[index].parsed = ReadJsonFileQuietly(paths[index], files[index].root, files[index].fault);
-  DecodeAhead(ComponentPictures(files));
-  for (std::size_t index = 0; index < paths.size(); ++index)
-    LoadArchetypeFile(paths[index], std::move(files[index]));
+  for (std::size_t index = 0; index < read.paths.size(); ++index)
+    LoadArchetypeFile(read.paths[index], std::move(read.files[index]));
+}
+
+void ReadArchetypesAhead()
+{
+  ReadArchetypesAhead(ArchetypeFolder);
+}
+
+void ReadArchetypesAhead(const std::string& folder)
+{
+  ReadAhead() = std::async(std::launch::async, [folder] {
+    FolderRead read = ReadFolder(folder);
+    // No window says yet how large a texture may be; a picture the window turns out to refuse is dropped
+    // when the archetypes load, and decoded (and refused) in its turn.
+    read.images = DecodePictures(read.pictures, TextureImage::FallbackMaxSide);
+    return read;
+  });
 }
 
 void ClearArchetypes()

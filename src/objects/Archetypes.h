@@ -12,6 +12,11 @@ void LoadArchetypes();
 // The same for another folder (its path ends with '/'); files are read in name order so that the
 // first of two definitions of one name is the same on every machine.
 void LoadArchetypes(const std::string& folder);
+// Starts reading the archetype files and decoding the pictures they name on another thread. None of it
+// needs the window or prints, so the game does it while the window opens; the next LoadArchetypes of the
+// same folder takes what was read (and reports its faults) instead of reading again.
+void ReadArchetypesAhead();
+void ReadArchetypesAhead(const std::string& folder);
 // Forgets every archetype (a fresh start for a test).
 void ClearArchetypes();
 // The archetype map: name → the whole parsed root of its file.

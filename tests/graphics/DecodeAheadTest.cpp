@@ -8,6 +8,7 @@
 #include "graphics/TextureImage.h"
 #include "graphics/TextureSheet.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,4 +99,29 @@ TEST_F(DecodeAheadTest, PurgeDropsPicturesDecodedAhead)
   for (int pixel = 0; pixel < 16; ++pixel)
     blue.insert(blue.end(), {0, 0, 255, 255});
   EXPECT_EQ(Uploaded(*texture), blue);
+}
+
+// Pictures decoded before any window existed were held to a guessed largest side. One refused by the guess
+// (or too large for the window after all) is dropped, so its first request decodes it against the window's
+// own limit: a picture the window holds loads, and each path keeps its own pixels.
+TEST_F(DecodeAheadTest, KeptPicturesRefusedByTheGuessedSideAreDecodedAgainInTheirTurn)
+{
+  const std::string refused = Picture(1);
+  const std::string kept = Picture(2);
+  std::vector<TextureImage> images(2);
+  images[0].Load(refused, 4);
+  images[1].Load(kept, MaxSide);
+  ASSERT_EQ(images[0].result, TextureImage::Result::TooLarge);
+  TextureImage expected;
+  expected.Load(refused, MaxTextureSide());
+  KeepDecoded({refused, kept}, std::move(images));
+  // Gone from disk, the kept picture can only come from what was decoded.
+  std::remove(kept.c_str());
+
+  CaptureStdout capture;
+  Texture* texture = GetTexture(refused);
+  ASSERT_NE(texture, nullptr) << capture.Text();
+  EXPECT_EQ(Uploaded(*texture), PixelsOf(expected));
+  EXPECT_NE(GetTexture(kept), nullptr);
+  EXPECT_EQ(capture.Text(), "");
 }

@@ -344,3 +344,32 @@ TEST_F(ArchetypeTest, MissingFolderIsReported)
   EXPECT_NE(capture.Text().find("Could not list the archetype folder /no/such/folder/"), std::string::npos);
   EXPECT_TRUE(Archetypes().empty());
 }
+
+// Reading ahead changes when the files are read, not what comes of them: the same archetypes and the same
+// reports in the same order. Read ahead for another folder, it is not taken for this one.
+TEST_F(ArchetypeTest, ReadingAheadGivesWhatLoadingGivesAndOnlyForItsFolder)
+{
+  std::string direct;
+  {
+    CaptureStdout capture;
+    LoadArchetypes(MalformedFolder);
+    direct = capture.Text();
+  }
+  const std::map<std::string, Json::Value> loaded = Archetypes();
+  ClearArchetypes();
+  {
+    CaptureStdout capture;
+    ReadArchetypesAhead(MalformedFolder);
+    LoadArchetypes(MalformedFolder);
+    EXPECT_EQ(capture.Text(), direct);
+  }
+  EXPECT_EQ(Archetypes(), loaded);
+
+  ClearArchetypes();
+  const std::string valid = LoadValid();
+  const std::map<std::string, Json::Value> validLoaded = Archetypes();
+  ClearArchetypes();
+  ReadArchetypesAhead(MalformedFolder);
+  EXPECT_EQ(LoadValid(), valid);
+  EXPECT_EQ(Archetypes(), validLoaded);
+}
