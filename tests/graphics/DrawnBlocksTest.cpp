@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ std::vector<int> Coverage(const std::vector<PixelRect>& rects, int width, int he
         ++count[static_cast<std::size_t>(y * width + x)];
   }
   return count;
+}
+
+using Box = std::array<int, 4>;
+
+// Each rectangle as x, y, width and height, to compare whole.
+std::vector<Box> Boxes(const std::vector<PixelRect>& rects)
+{
+  std::vector<Box> boxes;
+  for (const PixelRect& rect : rects)
+    boxes.push_back({rect.x, rect.y, rect.width, rect.height});
+  return boxes;
 }
 
 struct Scene
@@ -123,23 +135,13 @@ TEST(DrawnBlocks, SameRunsJoinAcrossRowsAndAQuadBehindTheEyeTakesTheWholeWindow)
   DrawnBlocks blocks;
   blocks.Reset(320, 180);
   blocks.AddQuad(QuadOver(40.0f, 40.0f, 90.0f, 150.0f, 320, 180));
-  const std::vector<PixelRect> column = blocks.Rects();
-  ASSERT_EQ(column.size(), 1u);
-  EXPECT_EQ(column[0].x, 32);
-  EXPECT_EQ(column[0].y, 32);
-  EXPECT_EQ(column[0].width, 64);
-  EXPECT_EQ(column[0].height, 128);
+  EXPECT_EQ(Boxes(blocks.Rects()), (std::vector<Box>{{32, 32, 64, 128}}));
 
   blocks.Reset(320, 180);
   glm::mat4 behind(1.0f);
   behind[3][3] = -1.0f;
   blocks.AddQuad(behind);
-  const std::vector<PixelRect> whole = blocks.Rects();
-  ASSERT_EQ(whole.size(), 1u);
-  EXPECT_EQ(whole[0].x, 0);
-  EXPECT_EQ(whole[0].y, 0);
-  EXPECT_EQ(whole[0].width, 320);
-  EXPECT_EQ(whole[0].height, 180);
+  EXPECT_EQ(Boxes(blocks.Rects()), (std::vector<Box>{{0, 0, 320, 180}}));
 
   blocks.Reset(320, 180);
   EXPECT_TRUE(blocks.Rects().empty()) << "a reset forgets what was marked";
