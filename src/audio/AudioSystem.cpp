@@ -48,6 +48,11 @@ AudioSystem::AudioSystem(double streamAboveSeconds)
   on = true;
 }
 
+AudioSystem::AudioSystem(Offline, double streamAboveSeconds)
+  : mixer(AudioDevice::SampleRate), sounds(AudioDevice::SampleRate, streamAboveSeconds), on(true), offline(true)
+{
+}
+
 AudioSystem::~AudioSystem()
 {
   device.Close();
@@ -169,6 +174,9 @@ std::shared_ptr<LayerSource> AudioSystem::MakeSource(const AudioLayer& layer)
     return std::make_shared<DecodedSource>(sound.whole, layer.loop);
   auto stream = std::make_shared<SoundStream>(sound.streamed, layer.loop, mixer.SampleRate());
   decoder.Add(stream);
+  // Kept only offline: a game makes a stream for every song it starts.
+  if (offline)
+    streams.push_back(stream);
   return stream;
 }
 

@@ -13,16 +13,26 @@
 #include <string>
 #include <vector>
 
+class SoundStream;
+
 // The game's sound: banks of events listed in "Resources/audio/AudioConfig.txt", one stored instance per
 // event path, buses, a master volume and pause, and the named sounds of "Resources/audio/LevelMusic.txt".
-// Changes made during a frame reach the sound device together at Update. Without a sound device every
-// call does nothing.
+// Changes made during a frame reach the sound device together at Update. Without a sound device (unless
+// made offline) every call does nothing.
 class AudioSystem
 {
 public:
+  struct Offline
+  {
+  };
+
   // Opens the sound device; when none opens, one line says so and the system stays off. Sound files longer
   // than streamAboveSeconds are streamed rather than decoded whole.
   explicit AudioSystem(double streamAboveSeconds = SoundCache::StreamAboveSeconds);
+  // On without a sound device: nothing makes its mix but a caller of Mixer().Render, on its own thread and as
+  // fast as it likes, so the tests check the mix's arithmetic without waiting on a device that plays in real
+  // time.
+  explicit AudioSystem(Offline, double streamAboveSeconds = SoundCache::StreamAboveSeconds);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -63,6 +73,12 @@ public:
   // Decoded samples held: whole sounds, the heads of streamed ones and the streams' rings.
   std::size_t DecodedBytes();
 
+  // An offline system's mix; with a device, the device's thread alone renders it.
+  AudioMixer& Mixer() { return mixer; }
+  // Every stream an offline system has made. An offline render lets their decoder get ahead first, as a
+  // device's real-time pace does.
+  const std::vector<std::shared_ptr<const SoundStream>>& Streams() const { return streams; }
+
 private:
   void LoadBankList();
   void LoadNamedSounds();
@@ -76,7 +92,9 @@ private:
   SoundCache sounds;
   // Declared after the mixer so that its thread is stopped before the mixer goes.
   StreamDecoder decoder;
+  std::vector<std::shared_ptr<const SoundStream>> streams;
   bool on = false;
+  bool offline = false;
   bool audioSubsystem = false;  // this system holds a reference on SDL's audio
   std::set<std::string> banks;
   std::map<std::string, AudioEventDescription> descriptions;

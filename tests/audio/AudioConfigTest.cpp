@@ -1,4 +1,4 @@
-#include "audio/AudioTestSupport.h"
+#include "audio/OfflineMix.h"
 #include "support/CaptureStdout.h"
 
 #include <functional>
@@ -50,7 +50,7 @@ TEST_P(BankListTest, OnlyLinesThatANewlineEndsAreLoaded)
     WriteText(std::string("Resources/audio/") + bank + ".bank", BankWith(std::string("event:/Test/") + bank));
   WriteText("Resources/audio/AudioConfig.txt", bankList.list);
   WriteText("Resources/audio/LevelMusic.txt", "{}");
-  AudioSystem audio;
+  AudioSystem audio(AudioSystem::Offline{});
   {
     CaptureStdout output;
     audio.LoadAudioConfig();
@@ -95,7 +95,7 @@ TEST_F(AudioTest, NamedSoundsAreReadAndUnknownNamesAreEnteredEmpty)
   WriteText("Resources/audio/AudioConfig.txt", "");
   WriteText("Resources/audio/LevelMusic.txt",
             R"({"LevelOne": "event:/Music/LevelOneBGM", "MenuStart": "event:/UISFX/MenuStart"})");
-  AudioSystem audio;
+  AudioSystem audio(AudioSystem::Offline{});
   CaptureStdout output;
   audio.LoadAudioConfig();
   EXPECT_EQ(LinesStartingWith(output.Text(), "Assigning event: "),
@@ -111,7 +111,7 @@ TEST_F(AudioTest, NamedSoundsAreReadAndUnknownNamesAreEnteredEmpty)
 
 TEST_F(AudioTest, EventFailuresFollowTheirRules)
 {
-  auto audio = StartAudio(BankWith("event:/Test/known"));
+  auto audio = StartOfflineAudio(BankWith("event:/Test/known"));
   struct Call
   {
     std::function<void()> action;
@@ -162,7 +162,7 @@ TEST_P(MalformedFileTest, IsReportedWithItsFileNameAndTheRestStillPlays)
   WriteText("Resources/audio/LevelMusic.txt", R"({"LevelOne": "event:/Test/good"})");
   WriteText(std::string("Resources/audio/") + malformed.file, malformed.content);
 
-  AudioSystem audio;
+  AudioSystem audio(AudioSystem::Offline{});
   CaptureStdout output;
   audio.LoadAudioConfig();
   audio.PlayEvent("event:/Test/good");
@@ -240,8 +240,8 @@ TEST_F(AudioTest, AnUnreadableSoundFileIsReportedOnceAndItsLayerStaysSilent)
   WriteText("Resources/audio/garbled.ogg", "OggS this is not a Vorbis stream at all");
   for (const std::string file : {"garbled.ogg", "missing.ogg"})
   {
-    auto audio = StartAudio(R"({"events": {"event:/Test/x": {"bus": "bus:/SFX", "layers": [{"file": ")" + file +
-                            R"(", "loop": true}, {"file": "left.wav", "loop": true}]}}})");
+    auto audio = StartOfflineAudio(R"({"events": {"event:/Test/x": {"bus": "bus:/SFX", "layers": [{"file": ")" +
+                                   file + R"(", "loop": true}, {"file": "left.wav", "loop": true}]}}})");
     std::string printed;
     {
       CaptureStdout output;
@@ -254,8 +254,8 @@ TEST_F(AudioTest, AnUnreadableSoundFileIsReportedOnceAndItsLayerStaysSilent)
     EXPECT_EQ(errors[0].rfind("Audio error: cannot read sound file Resources/audio/" + file + " (", 0), 0u)
       << errors[0];
     audio->Update();
-    OutputCapture capture;
-    const auto mixed = capture.Record(4 * 1024);
+    OfflineMix mix(*audio);
+    const auto mixed = mix.Record(4 * 1024);
     EXPECT_NEAR(Mean(mixed.left, 3 * 1024, 4 * 1024), 0.5f, 1e-4f) << file;
     EXPECT_EQ(Peak(mixed.right), 0.0f) << file;
   }
@@ -264,7 +264,7 @@ TEST_F(AudioTest, AnUnreadableSoundFileIsReportedOnceAndItsLayerStaysSilent)
 TEST_F(AudioTest, AMissingBankListLoadsNoBanksAndSaysSo)
 {
   WriteText("Resources/audio/LevelMusic.txt", "{}");
-  AudioSystem audio;
+  AudioSystem audio(AudioSystem::Offline{});
   CaptureStdout output;
   audio.LoadAudioConfig();
   EXPECT_EQ(output.Text(), "Audio error: cannot open bank list Resources/audio/AudioConfig.txt\n");

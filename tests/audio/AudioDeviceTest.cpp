@@ -1,4 +1,4 @@
-#include "audio/AudioTestSupport.h"
+#include "audio/OfflineMix.h"
 #include "audio/StreamTestSupport.h"
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
@@ -62,6 +62,37 @@ TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
   setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
   EXPECT_EQ(printed.rfind("Audio is off: no sound device could be opened (", 0), 0u) << printed;
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
+// SDL_mixer hands the device the mixer's own output, frame for frame: the tests that render the mix offline
+// check what is heard. Noise shows a frame dropped, repeated, changed or out of place.
+TEST_F(AudioTest, TheDeviceIsSentTheMixFrameForFrame)
+{
+  WriteStreamSounds();
+  const std::string bank = R"({"buses": ["bus:/SFX"], "events": {"event:/Test/noise": {"bus": "bus:/SFX",
+      "layers": [{"file": "noise.wav", "loop": true}]}}})";
+  auto offline = StartOfflineAudio(bank);
+  offline->PlayEvent("event:/Test/noise");
+  offline->Update();
+  const StereoFrames pass = OfflineMix(*offline).Record(NoiseFrames);
+
+  auto audio = StartAudio(bank);
+  audio->PlayEvent("event:/Test/noise");
+  audio->Update();
+  OutputCapture capture;
+  const StereoFrames sent = capture.Record(4 * 1024);
+  ASSERT_EQ(sent.left.size(), 4u * 1024u);
+  auto sameFrame = [&](std::size_t sentFrame, std::size_t passFrame) {
+    passFrame %= NoiseFrames;
+    return sent.left[sentFrame] == pass.left[passFrame] && sent.right[sentFrame] == pass.right[passFrame];
+  };
+  // Where the capture began in the pass: a frame and the next agree nowhere else.
+  std::size_t start = 0;
+  while (start < NoiseFrames && !(sameFrame(0, start) && sameFrame(1, start + 1)))
+    ++start;
+  ASSERT_LT(start, NoiseFrames) << "the device was sent frames the mix never made";
+  for (std::size_t frame = 2; frame < sent.left.size(); ++frame)
+    ASSERT_TRUE(sameFrame(frame, start + frame)) << "frame " << frame << " of the capture";
 }
 
 // The ramp decoded whole, and streamed (every sound longer than a stream's head is).

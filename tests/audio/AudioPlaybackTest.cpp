@@ -1,4 +1,4 @@
-#include "audio/AudioTestSupport.h"
+#include "audio/OfflineMix.h"
 #include "support/CaptureStdout.h"
 
 #include <cmath>
@@ -7,7 +7,7 @@
 
 namespace
 {
-const std::size_t Buffer = 1024;  // frames per device buffer; the first buffer of a capture may predate a change
+const std::size_t Buffer = 1024;  // frames per buffer of the mix
 // Lengths above which sounds are streamed: the game's, and 0 for every sound longer than a stream's head.
 const double Whole = SoundCache::StreamAboveSeconds;
 const double Streamed = 0.0;
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(Decoding, PlaybackTest, testing::Values(Whole, Streamed
 
 TEST_P(PlaybackTest, AnEventIsHeardOnlyAfterPlayEvent)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f)), GetParam());
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f)), GetParam());
   ASSERT_TRUE(audio->IsOn());
-  OutputCapture capture;
-  EXPECT_EQ(Peak(capture.Record(4 * Buffer).left), 0.0f);
+  OfflineMix mix(*audio);
+  EXPECT_EQ(Peak(mix.Record(4 * Buffer).left), 0.0f);
 
   audio->PlayEvent("event:/Test/tone");
   audio->Update();
-  const auto heard = capture.Record(8 * Buffer);
+  const auto heard = mix.Record(8 * Buffer);
   EXPECT_NEAR(Rms(heard.left, 2 * Buffer, 8 * Buffer), 0.5f / std::sqrt(2.0f), 0.01f);
   EXPECT_NEAR(Rms(heard.right, 2 * Buffer, 8 * Buffer), 0.5f / std::sqrt(2.0f), 0.01f);
   EXPECT_TRUE(audio->IsEventPlaying("event:/Test/tone"));
@@ -52,22 +52,22 @@ TEST_P(PlaybackTest, AnEventIsHeardOnlyAfterPlayEvent)
 TEST_P(PlaybackTest, OggVorbisFilesAreDecodedAndPlayed)
 {
   std::filesystem::copy_file(std::string(HULLRUN_FIXTURES) + "/audio/chime.ogg", "Resources/audio/chime.ogg");
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/chime", "chime.ogg", "bus:/SFX", 0.0f)), GetParam());
-  OutputCapture capture;
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/chime", "chime.ogg", "bus:/SFX", 0.0f)), GetParam());
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/chime");
   audio->Update();
-  EXPECT_GT(Rms(capture.Record(8 * Buffer).left, 2 * Buffer, 8 * Buffer), 0.05f);
+  EXPECT_GT(Rms(mix.Record(8 * Buffer).left, 2 * Buffer, 8 * Buffer), 0.05f);
 }
 
 TEST_P(PlaybackTest, PlayingTwiceRestartsTheOneInstanceInsteadOfLayering)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
-  OutputCapture capture;
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/ramp");
   audio->Update();
-  capture.Record(12 * Buffer);  // well up the ramp
+  mix.Record(12 * Buffer);  // well up the ramp
 
-  const auto restarted = capture.Record(8 * Buffer, [&] {
+  const auto restarted = mix.Record(8 * Buffer, [&] {
     audio->PlayEvent("event:/Test/ramp");
     audio->Update();
   });
@@ -100,13 +100,13 @@ class StopTest : public AudioTest, public testing::WithParamInterface<StopCase>
 TEST_P(StopTest, AFadingStopDecaysAndAnImmediateStopCuts)
 {
   const StopCase& stop = GetParam();
-  auto audio =
-    StartAudio(Bank(LoopEvent("event:/Test/both", "both.wav", "bus:/SFX", stop.fadeOut)), stop.streamAboveSeconds);
-  OutputCapture capture;
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/both", "both.wav", "bus:/SFX", stop.fadeOut)),
+                                 stop.streamAboveSeconds);
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/both");
   audio->Update();
-  capture.Record(4 * Buffer);
-  const auto after = capture.Record(20 * Buffer, [&] {
+  mix.Record(4 * Buffer);
+  const auto after = mix.Record(20 * Buffer, [&] {
     audio->StopEvent("event:/Test/both", stop.immediate);
     audio->Update();
   });
@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(PlaybackTest, AParameterCrossfadesTheLayers)
 {
-  auto audio = StartAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
+  auto audio = StartOfflineAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
       "layers": [
         {"file": "left.wav", "loop": true, "curves": [{"parameter": "Intensity", "points": [[1, 0], [0, 1]]}]},
         {"file": "right.wav", "loop": true, "gain": 0.5,
          "curves": [{"parameter": "Intensity", "points": [[0, 0], [1, 1]]}]}]})"), GetParam());
-  OutputCapture capture;
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/cross");
   audio->Update();
 
@@ -160,7 +160,7 @@ TEST_P(PlaybackTest, AParameterCrossfadesTheLayers)
   {
     audio->SetEventParameter(balance.intensity, "event:/Test/cross", "Intensity");
     audio->Update();
-    const auto mixed = capture.Record(4 * Buffer);
+    const auto mixed = mix.Record(4 * Buffer);
     EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), balance.left, 1e-4f) << balance.intensity;
     EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), balance.right, 1e-4f) << balance.intensity;
   }
@@ -168,17 +168,17 @@ TEST_P(PlaybackTest, AParameterCrossfadesTheLayers)
 
 TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
 {
-  auto audio = StartAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
+  auto audio = StartOfflineAudio(Bank(R"("event:/Test/cross": {"bus": "bus:/Music", "parameters": {"Intensity": 0},
       "layers": [{"file": "left.wav", "loop": true,
                   "curves": [{"parameter": "Intensity", "points": [[0, 1], [1, 0]]}]}]})"));
-  OutputCapture capture;
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/cross");
   audio->SetEventParameter(0.5f, "event:/Test/cross", "Intensity");
   audio->Update();
-  capture.Record(2 * Buffer);
+  mix.Record(2 * Buffer);
 
   std::string log;
-  const auto mixed = capture.Record(4 * Buffer, [&] {
+  const auto mixed = mix.Record(4 * Buffer, [&] {
     CaptureStdout output;
     audio->SetEventParameter(NAN, "event:/Test/cross", "Intensity");
     // A restart takes the layer gains at once, so a NaN kept by the event would sound from here on.
@@ -194,9 +194,9 @@ TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
 
 TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f) + "," +
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f) + "," +
                                LoopEvent("event:/Test/music", "right.wav", "bus:/Music", 0.0f)), GetParam());
-  OutputCapture capture;
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/effects");
   audio->PlayEvent("event:/Test/music");
   audio->Update();
@@ -217,7 +217,7 @@ TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
     EXPECT_FLOAT_EQ(audio->GetMasterVolume(), volumes.master);
     EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/SFX"), volumes.effects);
     EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/Music"), volumes.music);
-    const auto mixed = capture.Record(4 * Buffer);
+    const auto mixed = mix.Record(4 * Buffer);
     EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.effects, 1e-4f);
     EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.music, 1e-4f);
   }
@@ -225,7 +225,7 @@ TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
 
 TEST_F(AudioTest, VolumesStayBetweenSilenceAndFull)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f)));
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f)));
   for (const auto& [asked, kept] : std::vector<std::pair<float, float>>{{-1.0f, 0.0f}, {2.0f, 1.0f}, {NAN, 0.0f}})
   {
     audio->SetMasterVolume(asked);
@@ -237,13 +237,13 @@ TEST_F(AudioTest, VolumesStayBetweenSilenceAndFull)
 
 TEST_P(PlaybackTest, MasterPauseSilencesAndResumesWhereItStopped)
 {
-  auto audio = StartAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
-  OutputCapture capture;
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/ramp", "ramp.wav", "bus:/SFX", 0.0f)), GetParam());
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/ramp");
   audio->Update();
-  capture.Record(4 * Buffer);
+  mix.Record(4 * Buffer);
 
-  const auto paused = capture.Record(8 * Buffer, [&] {
+  const auto paused = mix.Record(8 * Buffer, [&] {
     audio->SetMasterPaused(true);
     audio->Update();
   });
@@ -255,7 +255,7 @@ TEST_P(PlaybackTest, MasterPauseSilencesAndResumesWhereItStopped)
       lastHeard = value;
   EXPECT_EQ(Peak(std::vector<float>(paused.left.begin() + 4 * Buffer, paused.left.end())), 0.0f);
 
-  const auto resumed = capture.Record(4 * Buffer, [&] {
+  const auto resumed = mix.Record(4 * Buffer, [&] {
     audio->SetMasterPaused(false);
     audio->Update();
   });
@@ -272,12 +272,12 @@ TEST_P(PlaybackTest, MasterPauseSilencesAndResumesWhereItStopped)
 TEST_P(PlaybackTest, AOneShotEndsWithItsLongestLayerAndLoopingLayersStopWithIt)
 {
   WriteWav("Resources/audio/short.wav", 2 * Buffer, [](std::size_t) { return std::make_pair(0.25f, 0.0f); });
-  auto audio = StartAudio(Bank(R"("event:/Test/shot": {"bus": "bus:/SFX", "layers": [
+  auto audio = StartOfflineAudio(Bank(R"("event:/Test/shot": {"bus": "bus:/SFX", "layers": [
       {"file": "short.wav"}, {"file": "right.wav", "loop": true}]})"), GetParam());
-  OutputCapture capture;
+  OfflineMix mix(*audio);
   audio->PlayEvent("event:/Test/shot");
   audio->Update();
-  const auto played = capture.Record(12 * Buffer);
+  const auto played = mix.Record(12 * Buffer);
   EXPECT_EQ(Peak(std::vector<float>(played.right.end() - 4 * Buffer, played.right.end())), 0.0f);
   EXPECT_NEAR(Peak(played.right), 0.5f, 1e-4f);
   EXPECT_FALSE(audio->IsEventPlaying("event:/Test/shot"));

@@ -100,7 +100,7 @@ std::size_t OutputCapture::Collected()
   return samples.size() / 2;
 }
 
-OutputCapture::Frames OutputCapture::Record(std::size_t count, const std::function<void()>& change)
+StereoFrames OutputCapture::Record(std::size_t count, const std::function<void()>& change)
 {
   {
     std::lock_guard<std::mutex> lock(mutex);
@@ -117,7 +117,7 @@ OutputCapture::Frames OutputCapture::Record(std::size_t count, const std::functi
     }
     return true;
   };
-  Frames frames;
+  StereoFrames frames;
   if (change)
   {
     if (!waitFor(LeadFrames))
@@ -156,15 +156,27 @@ void WriteStandardSounds()
   });
 }
 
-std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson, double streamAboveSeconds)
+namespace
+{
+std::unique_ptr<AudioSystem> Configured(const std::string& bankJson, std::unique_ptr<AudioSystem> audio)
 {
   WriteText("Resources/audio/AudioConfig.txt", "Test.bank\n");
   WriteText("Resources/audio/Test.bank", bankJson);
   WriteText("Resources/audio/LevelMusic.txt", "{}");
-  auto audio = std::make_unique<AudioSystem>(streamAboveSeconds);
   audio->LoadAudioConfig();
   audio->Update();
   return audio;
+}
+}
+
+std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson, double streamAboveSeconds)
+{
+  return Configured(bankJson, std::make_unique<AudioSystem>(streamAboveSeconds));
+}
+
+std::unique_ptr<AudioSystem> StartOfflineAudio(const std::string& bankJson, double streamAboveSeconds)
+{
+  return Configured(bankJson, std::make_unique<AudioSystem>(AudioSystem::Offline{}, streamAboveSeconds));
 }
 
 void AudioTest::SetUp()

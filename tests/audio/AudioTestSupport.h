@@ -34,23 +34,25 @@ void WriteText(const std::string& path, const std::string& text);
 void WriteWav(const std::string& path, std::size_t frames,
               const std::function<std::pair<float, float>(std::size_t)>& sample, int rate = 44100, int channels = 2);
 
-// Everything the sound device is sent, taken after SDL_mixer's final mix.
+// A stretch of the mix, a channel at a time.
+struct StereoFrames
+{
+  std::vector<float> left;
+  std::vector<float> right;
+};
+
+// Everything the sound device is sent, taken after SDL_mixer's final mix. The tests of the mix's arithmetic
+// render it offline instead (OfflineMix.h); this is for those of the device's wiring, and of the game.
 class OutputCapture
 {
 public:
-  struct Frames
-  {
-    std::vector<float> left;
-    std::vector<float> right;
-  };
-
   OutputCapture();
   ~OutputCapture();
 
   // Forgets what was sent so far, then waits until count frames have been sent and returns them. A change
   // is made once the first LeadFrames have been sent, so the frames show the sound before and after it.
   static constexpr std::size_t LeadFrames = 1024;
-  Frames Record(std::size_t count, const std::function<void()>& change = {});
+  StereoFrames Record(std::size_t count, const std::function<void()>& change = {});
 
 private:
   std::size_t Collected();
@@ -70,8 +72,11 @@ void WriteStandardSounds();
 // streamAboveSeconds (and than a stream's head) are streamed.
 std::unique_ptr<AudioSystem> StartAudio(const std::string& bankJson,
                                         double streamAboveSeconds = SoundCache::StreamAboveSeconds);
+// The same with an offline system, whose mix the test renders (OfflineMix.h).
+std::unique_ptr<AudioSystem> StartOfflineAudio(const std::string& bankJson,
+                                               double streamAboveSeconds = SoundCache::StreamAboveSeconds);
 
-// The audio tests need a device that plays; SDL's dummy driver is one, wherever the tests run.
+// The tests of the device's wiring need a device that plays; SDL's dummy driver is one, wherever the tests run.
 class AudioTest : public testing::Test
 {
 protected:

@@ -1,5 +1,5 @@
 #include "audio/AdaptiveMusic.h"
-#include "audio/AudioTestSupport.h"
+#include "audio/OfflineMix.h"
 #include "audio/SoundEmitter.h"
 #include "core/EngineGlobals.h"
 #include "enemies/EngagedEnemies.h"
@@ -83,7 +83,7 @@ TEST(SoundEmitterReader, WrongTypesReadAsNothingWithAReport)
 
 TEST_F(AudioTest, AnEmitterPlaysItsFirstSoundOnlyWhenItHasOne)
 {
-  auto audio = StartAudio(MusicBank);
+  auto audio = StartOfflineAudio(MusicBank);
   EngineGlobals::audioSystem = audio.get();
   for (const std::string first : {"Music", ""})
   {
@@ -101,7 +101,7 @@ TEST_F(AudioTest, AnEmitterPlaysItsFirstSoundOnlyWhenItHasOne)
 
 TEST_F(AudioTest, PlayingAnUnknownKeyEntersItEmptyAndPlaysNothing)
 {
-  auto audio = StartAudio(MusicBank);
+  auto audio = StartOfflineAudio(MusicBank);
   EngineGlobals::audioSystem = audio.get();
   SoundEmitter emitter;
   CaptureStdout output;
@@ -113,17 +113,17 @@ TEST_F(AudioTest, PlayingAnUnknownKeyEntersItEmptyAndPlaysNothing)
 
 TEST_F(AudioTest, DestroyingAnEmitterFadesOutWhatItPlayed)
 {
-  auto audio = StartAudio(MusicBank);
+  auto audio = StartOfflineAudio(MusicBank);
   EngineGlobals::audioSystem = audio.get();
   auto object = std::make_unique<Object>("speaker");
   auto* emitter = static_cast<SoundEmitter*>(
     object->AddComponent(ReadEmitter(R"({"Sounds": [["Sea", "event:/Test/ambience"], ["Shot", "event:/Test/shot"]]})")));
   emitter->Play("Sea");
   audio->Update();
-  OutputCapture capture;
-  capture.Record(4 * 1024);
+  OfflineMix mix(*audio);
+  mix.Record(4 * 1024);
 
-  const auto after = capture.Record(20 * 1024, [&] {
+  const auto after = mix.Record(20 * 1024, [&] {
     object.reset();
     audio->Update();
   });
@@ -139,7 +139,7 @@ TEST_F(AudioTest, DestroyingAnEmitterFadesOutWhatItPlayed)
 
 TEST_F(AudioTest, AdaptiveMusicStartsTheAmbienceAndTheSongTheFlagChooses)
 {
-  auto audio = StartAudio(MusicBank);
+  auto audio = StartOfflineAudio(MusicBank);
   EngineGlobals::audioSystem = audio.get();
   struct Case
   {
@@ -169,7 +169,7 @@ TEST_F(AudioTest, AdaptiveMusicStartsTheAmbienceAndTheSongTheFlagChooses)
 
 TEST_F(AudioTest, AdaptiveMusicFollowsTheEngagedEnemies)
 {
-  auto audio = StartAudio(MusicBank);
+  auto audio = StartOfflineAudio(MusicBank);
   EngineGlobals::audioSystem = audio.get();
   struct Step
   {
@@ -187,7 +187,7 @@ TEST_F(AudioTest, AdaptiveMusicFollowsTheEngagedEnemies)
     // "Music": a single chaser keeps the level, two or more give full intensity.
     {true, {{1, 0.0f}, {2, 1.0f}, {1, 1.0f}, {5, 1.0f}, {-1, 1.0f}, {0, 0.0f}, {1, 0.0f}}},
   };
-  OutputCapture capture;
+  OfflineMix mix(*audio);
   for (const Song& song : songs)
   {
     GameFlags::alternateSong = song.alternateSong;
@@ -204,7 +204,7 @@ TEST_F(AudioTest, AdaptiveMusicFollowsTheEngagedEnemies)
     }
     // The song hears the parameter: its layer's curve follows the level.
     audio->Update();
-    const auto mixed = capture.Record(4 * 1024);
+    const auto mixed = mix.Record(4 * 1024);
     EXPECT_NEAR(Mean(mixed.left, 3 * 1024, 4 * 1024), 0.5f * song.steps.back().level, 1e-4f);
     object.reset();
     for (const char* path : {"event:/Test/ambience", "event:/Test/songA", "event:/Test/songB"})

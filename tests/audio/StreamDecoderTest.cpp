@@ -2,8 +2,6 @@
 #include "audio/DecodedSource.h"
 #include "audio/StreamTestSupport.h"
 
-#include <SDL2/SDL.h>
-
 namespace
 {
 class StreamDecoderTest : public AudioTest
@@ -15,19 +13,6 @@ protected:
     WriteStreamSounds();
   }
 };
-
-// Polls until the stream holds at least `frames` ready, for at most ten seconds.
-bool WaitUntilBuffered(const SoundStream& stream, std::size_t frames)
-{
-  const Uint32 deadline = SDL_GetTicks() + 10000;
-  while (stream.Buffered() < frames)
-  {
-    if (SDL_GetTicks() > deadline)
-      return false;
-    SDL_Delay(1);
-  }
-  return true;
-}
 }
 
 // The thread tops the ring up while the test reads it as the mixer would, and when the decoder goes its

@@ -1,5 +1,6 @@
 #include "audio/StreamTestSupport.h"
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,18 @@ void FillUp(SoundStream& stream)
   while (stream.Fill())
   {
   }
+}
+
+bool WaitUntilBuffered(const SoundStream& stream, std::size_t frames)
+{
+  const Uint32 deadline = SDL_GetTicks() + 10000;
+  while (stream.Buffered() < frames)
+  {
+    if (SDL_GetTicks() > deadline)
+      return false;
+    SDL_Delay(1);
+  }
+  return true;
 }
 
 std::vector<float> ReadFrames(LayerSource& source, std::size_t count, std::size_t chunk, SoundStream* fill)

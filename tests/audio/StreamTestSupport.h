@@ -31,6 +31,10 @@ BothWays LoadBothWays(const std::string& path);
 // Runs the stream's decoder until its ring is full or the sound has ended.
 void FillUp(SoundStream& stream);
 
+// With the decoder thread running instead: polls until the stream holds at least `frames` ready, for at most
+// ten seconds.
+bool WaitUntilBuffered(const SoundStream& stream, std::size_t frames);
+
 // Reads count frames a chunk at a time, filling the stream (when one is given) before each chunk.
 std::vector<float> ReadFrames(LayerSource& source, std::size_t count, std::size_t chunk, SoundStream* fill = nullptr);
 
