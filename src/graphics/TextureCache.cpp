@@ -76,9 +76,7 @@ void DecodeAhead(const std::vector<std::string>& paths)
     if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path) &&
         std::find(wanted.begin(), wanted.end(), path) == wanted.end())
       wanted.push_back(path);
-  std::vector<TextureImage> images = DecodePictures(wanted, MaxTextureSide());
-  for (std::size_t index = 0; index < wanted.size(); ++index)
-    decodedAhead.emplace(wanted[index], std::move(images[index]));
+  KeepDecoded(wanted, DecodePictures(wanted, MaxTextureSide()));
 }
 
 void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage> images)

@@ -16,8 +16,9 @@ TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, uns
 // Decodes the pictures at these paths side by side (see DecodePictures) and keeps each for the first
 // GetTexture or GetTextureSheet of its path, which then only uploads it. Paths already cached are skipped.
 void DecodeAhead(const std::vector<std::string>& paths);
-// Keeps pictures decoded elsewhere, before any window said how large a texture may be, as DecodeAhead
-// would; one the window's largest side refuses is dropped, to be decoded and reported in its turn.
+// Keeps decoded pictures for the first request of their paths, as DecodeAhead does with its own; given
+// pictures decoded before any window said how large a texture may be. One refused for its size, or too
+// large for the window, is dropped, to be decoded and reported in its turn.
 void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage> images);
 // Deletes every texture and sheet of both caches, and the pictures decoded ahead (shutdown).
 void PurgeTextures();
