@@ -20,13 +20,22 @@ uniform vec4 troughColor = vec4(0.0, 0.3, 0.5, 1.0);
 
 out vec4 fragColor;
 
-const int MaxLayers = 8;
+// Four trains already read as open water, and a loop of at most four is unrolled: one that may run to eight
+// cost a software rasteriser, where the sea is the largest part of the frame, a third more of the sea's time.
+const int MaxLayers = 4;
 // Each wave train runs its own way, so the crests cross instead of lining up.
 const vec2 Directions[MaxLayers] = vec2[](vec2(0.940, 0.342), vec2(-0.500, 0.866), vec2(0.276, -0.961),
-                                          vec2(-0.966, -0.259), vec2(0.707, 0.707), vec2(-0.122, 0.993),
-                                          vec2(0.530, -0.848), vec2(-0.788, 0.616));
+                                          vec2(-0.966, -0.259));
 // Wave lengths shrink by uneven steps so the trains never repeat as a tiled pattern.
-const float Scales[MaxLayers] = float[](1.0, 1.73, 2.61, 3.97, 5.83, 8.11, 11.9, 17.3);
+const float Scales[MaxLayers] = float[](1.0, 1.73, 2.61, 3.97);
+
+// A sine drawn as two parabolic arcs per period: on water the eye cannot tell them apart, and a software
+// rasteriser evaluates it in a handful of operations instead of a long polynomial.
+float arcSine(float angle)
+{
+  float t = fract(angle * 0.15915494 + 0.5) * 2.0 - 1.0;
+  return 4.0 * t * (1.0 - abs(t));
+}
 
 void main()
 {
@@ -36,7 +45,8 @@ void main()
   vec2 world = cameraPosition + (centre - vec2(0.5)) * worldSize;
   // A slow, broad swell bends the wave fronts so they read as water rather than a grid.
   float swell = frequency * 6.2831853 * 0.37;
-  world += vec2(sin(world.y * swell + time * 0.4 * speedMultiple), cos(world.x * swell - time * 0.3 * speedMultiple)) /
+  world += vec2(arcSine(world.y * swell + time * 0.4 * speedMultiple),
+                arcSine(world.x * swell - time * 0.3 * speedMultiple + 1.5707963)) /
            (frequency * 6.2831853);
 
   float height = 0.0;
@@ -49,7 +59,7 @@ void main()
     float phase = dot(world, Directions[layer]) * frequency * Scales[layer] * 6.2831853;
     float travel = time * speedMultiple * (0.8 + 0.35 * float(layer));
     // A sharpened sine: narrow crests over broad troughs, like wind waves.
-    float wave = 0.5 + 0.5 * sin(phase - travel);
+    float wave = 0.5 + 0.5 * arcSine(phase - travel);
     height += amplitude * wave * sqrt(wave);
     weight += amplitude;
     amplitude *= 0.55;
