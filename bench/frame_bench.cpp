@@ -1,7 +1,7 @@
 // The real game's frame: start-up to the first frame, the first load of Level1, then Level1 with its HUD
 // (and, from five seconds in, its dialogue) while the boat drives on its autopilot and fires on its own,
 // stepped at a fixed 1/60 s. Prints the milliseconds per frame (median, p95, p99) with every render saving
-// on and with each one off, the frames of the settings taken in turn so each sees the same play, then the
+// on and with each one off, the settings taking turns in short runs so each sees the same play, then the
 // share of each pass of the frame.
 //   frame_bench       (run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/frame_bench)
 #include "core/EngineGlobals.h"
@@ -31,6 +31,7 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float CameraHeight = 30.0f;
 constexpr int WarmUpFrames = 60;
 constexpr int TimedFrames = 600;
+constexpr int TimedFramesPerRun = 3;
 constexpr int PassFrames = 120;
 constexpr int FramesAfterLoad = 30;
 const char* const FirstLevel = "Resources/levels/Level1.lvl";
@@ -183,13 +184,17 @@ int main(int, char**)
   for (int frame = 0; frame < WarmUpFrames; ++frame)
     game.RunFrame(FrameTime);
 
+  // The settings take turns in short runs, and the first frame of each run is not timed: a frame after one
+  // drawn with other savings may have to clear what that one left.
   const int settingsCount = static_cast<int>(std::size(Compared));
   std::vector<std::vector<double>> times(static_cast<std::size_t>(settingsCount));
-  for (int frame = 0; frame < TimedFrames * settingsCount; ++frame)
+  for (int run = 0; run < TimedFrames / TimedFramesPerRun * settingsCount; ++run)
   {
-    const Settings& settings = Compared[frame % settingsCount];
-    RenderPool::savings = settings.savings;
-    times[static_cast<std::size_t>(frame % settingsCount)].push_back(TimedFrame(game));
+    const int setting = run % settingsCount;
+    RenderPool::savings = Compared[setting].savings;
+    game.RunFrame(FrameTime);
+    for (int frame = 0; frame < TimedFramesPerRun; ++frame)
+      times[static_cast<std::size_t>(setting)].push_back(TimedFrame(game));
   }
   RenderPool::savings = RenderPool::Savings{};
 
