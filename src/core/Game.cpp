@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/HeapPolicy.h"
 #include "core/InputManager.h"
 #include "core/ScriptPlayer.h"
 #include "graphics/GraphicPool.h"
@@ -132,6 +133,7 @@ void Game::PushFirstSpace()
 
 void Game::StartUp()
 {
+  KeepFreedMemory();
   std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
   // Opening the window is mostly loading the graphics driver, on one core; the archetypes' files and
   // pictures are read on another meanwhile.
