@@ -23,6 +23,7 @@ else()
       set(timeout 900)
       set(cost 10)
       set(skipped "")
+      set(display displays)
     elseif(line MATCHES "^game (.+)$")
       # Each test starts the whole game, so the folder's game tests take longer than its others.
       set(name "${CMAKE_MATCH_1}.game")
@@ -30,6 +31,8 @@ else()
       set(timeout 1500)
       set(cost 50)
       set(skipped "")
+      # The whole game mostly checks the world, and plays for long: a smaller screen to draw (scripts/test.sh).
+      set(display small_displays)
     elseif(line MATCHES "^own (.+)$")
       set(name "${CMAKE_MATCH_1}")
       set(selection "--gtest_filter=${CMAKE_MATCH_1}")
@@ -39,6 +42,7 @@ else()
       set(cost 100)
       # A test alone in its process that skips (no display, no xdotool) shows as skipped, not passed.
       set(skipped "\\[  SKIPPED \\]")
+      set(display small_displays)
     else()
       continue()
     endif()
@@ -49,7 +53,7 @@ else()
     set_tests_properties("${name}" PROPERTIES
       WORKING_DIRECTORY "${HULLRUN_TEST_DIRECTORY}"
       ENVIRONMENT "SDL_AUDIODRIVER=dummy"
-      RESOURCE_GROUPS "displays:1"
+      RESOURCE_GROUPS "${display}:1"
       COST ${cost}
       TIMEOUT ${timeout})
     if(skipped)

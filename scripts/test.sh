@@ -38,28 +38,37 @@ rm -rf test-results
 # so parallel processes each need their own. Two processes per core, as much of a test's time is spent
 # waiting (on the X server, on SDL's waits for a window manager there is none of, on sound played in real
 # time). The screens are small: the game fills whatever screen it has, the world shows the same at any
-# size, and the software rasteriser's time goes with the pixels it fills.
+# size, and the software rasteriser's time goes with the pixels it fills. The folders' tests, which check
+# single pixels of what the engine draws, get 320×180; the whole-game tests, which mostly check the world
+# and play for minutes, 160×90 (a quarter of the pixels to draw).
 jobs="$((per_core * $(nproc)))"
 scratch="$(mktemp -d)"
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
-ids=()
-for slot in $(seq "$jobs"); do
-  # Xvfb picks a free display and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 320x180x24 -nolisten tcp 3> "$scratch/display$slot" > /dev/null 2>&1 &
-  servers+=($!)
-done
-for slot in $(seq "$jobs"); do
-  for wait in $(seq 100); do
-    [ -s "$scratch/display$slot" ] && break
-    sleep 0.1
+declare -A sizes=([displays]=320x180 [small_displays]=160x90)
+for kind in "${!sizes[@]}"; do
+  for slot in $(seq "$jobs"); do
+    # Xvfb picks a free display and writes its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 "${sizes[$kind]}x24" -nolisten tcp 3> "$scratch/$kind$slot" > /dev/null 2>&1 &
+    servers+=($!)
   done
-  [ -s "$scratch/display$slot" ] || { echo "A virtual display (Xvfb) did not start." >&2; exit 1; }
-  ids+=("{\"id\": \"$(tr -d '[:space:]' < "$scratch/display$slot")\", \"slots\": 1}")
 done
-(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${ids[*]}]}]}") \
+resources=()
+for kind in "${!sizes[@]}"; do
+  ids=()
+  for slot in $(seq "$jobs"); do
+    for wait in $(seq 100); do
+      [ -s "$scratch/$kind$slot" ] && break
+      sleep 0.1
+    done
+    [ -s "$scratch/$kind$slot" ] || { echo "A virtual display (Xvfb) did not start." >&2; exit 1; }
+    ids+=("{\"id\": \"$(tr -d '[:space:]' < "$scratch/$kind$slot")\", \"slots\": 1}")
+  done
+  resources+=("\"$kind\": [$(IFS=,; echo "${ids[*]}")]")
+done
+(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{${resources[*]}}]}") \
   > "$scratch/displays.json"
 # The software rasteriser draws on the test's own thread: on screens this small its helper threads cost
 # more in handing tiles over than they save, and the processes already keep every core busy.
-LP_NUM_THREADS=0 DISPLAY=":$(tr -d '[:space:]' < "$scratch/display1")" "${preload[@]}" \
+LP_NUM_THREADS=0 DISPLAY=":$(tr -d '[:space:]' < "$scratch/displays1")" "${preload[@]}" \
   ctest --output-on-failure --parallel "$jobs" --resource-spec-file "$scratch/displays.json" "$@"

@@ -89,10 +89,17 @@ void List()
     std::cout << "own " << owner << "\n";
 }
 
-// CTest names the display it gave as "id:NUMBER,slots:1".
+// CTest names the kind of display it gave (CTEST_RESOURCE_GROUP_0, "displays" or "small_displays"), and the
+// display under that kind's name in capitals, as "id:NUMBER,slots:1".
 void UseGivenDisplay()
 {
-  const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+  const char* kind = std::getenv("CTEST_RESOURCE_GROUP_0");
+  if (!kind)
+    return;
+  std::string variable = std::string("CTEST_RESOURCE_GROUP_0_") + kind;
+  for (char& c : variable)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const char* given = std::getenv(variable.c_str());
   const std::string text = given ? given : "";
   const std::size_t id = text.find("id:");
   if (id == std::string::npos)
