@@ -55,6 +55,7 @@ const Settings Compared[] = {
   {"spaces not trimmed", Without(&RenderPool::Savings::trimSpaces)},
   {"sprites not batched", Without(&RenderPool::Savings::batchSprites)},
   {"tiles not batched", Without(&RenderPool::Savings::batchTiles)},
+  {"composite filtered", Without(&RenderPool::Savings::compositeUnfiltered)},
   {"no saving", RenderPool::Savings::None()},
 };
 

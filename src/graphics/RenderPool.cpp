@@ -154,6 +154,9 @@ void RenderPool::Composite()
 {
   screenShader->Use();
   glBindTexture(GL_TEXTURE_2D, frameTexture);
+  const GLint filter = savings.compositeUnfiltered ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   CheckOpenGL("RenderPool", "Render", "While binding frame texture.");
   GraphicPool::screenGraphic->Draw();
 }

@@ -43,8 +43,11 @@ public:
     bool batchSprites = true;
     // A tile layer is drawn as one draw from cells kept between frames.
     bool batchTiles = true;
+    // The frame is composited texel for texel, unfiltered: it has the window's size, so each pixel samples
+    // its own texel's centre, and filtering there only costs.
+    bool compositeUnfiltered = true;
 
-    static Savings None() { return {false, false, false, false}; }
+    static Savings None() { return {false, false, false, false, false}; }
   };
   static Savings savings;
   // Called, when set, after each pass: "water", "water composite" (when the water went through the frame),

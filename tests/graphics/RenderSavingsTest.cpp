@@ -79,6 +79,7 @@ const Case Cases[] = {
   {"SpacesTrimmed", Only(&RenderPool::Savings::trimSpaces)},
   {"SpritesBatched", Only(&RenderPool::Savings::batchSprites)},
   {"TilesBatched", Only(&RenderPool::Savings::batchTiles)},
+  {"CompositeUnfiltered", Only(&RenderPool::Savings::compositeUnfiltered)},
   {"All", RenderPool::Savings{}},
 };
 
