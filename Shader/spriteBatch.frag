@@ -13,8 +13,7 @@ out vec4 fragColor;
 // The picture programs' colour, step for step, so a batched picture shows the same pixels.
 void main()
 {
-  vec2 halfTexel = 0.5 / vec2(textureSize(texture, 0));
-  vec2 inside = clamp(texCoord, cellLow + halfTexel, cellHigh - halfTexel);
+  vec2 inside = clamp(texCoord, cellLow, cellHigh);
   vec4 texel = texture2D(texture, inside) * color;
   if (additive == 1)
   {

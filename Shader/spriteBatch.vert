@@ -10,7 +10,10 @@ layout(location = 7) in uvec2 totalFrames;
 layout(location = 8) in uvec2 currentFrame;
 layout(location = 9) in int in_additive;
 
+uniform sampler2D texture;
+
 out vec2 texCoord;
+// The cell's edges taken in by half a texel, where sampling stops so no neighbouring cell bleeds in.
 flat out vec2 cellLow;
 flat out vec2 cellHigh;
 flat out vec4 color;
@@ -23,8 +26,9 @@ void main()
   vec2 cells = vec2(max(totalFrames, uvec2(1u)));
   vec2 inCell = vec2(in_texCoord.x, 1.0 - in_texCoord.y);
   texCoord = (vec2(currentFrame) + inCell) / cells;
-  cellLow = vec2(currentFrame) / cells;
-  cellHigh = (vec2(currentFrame) + 1.0) / cells;
+  vec2 halfTexel = 0.5 / vec2(textureSize(texture, 0));
+  cellLow = vec2(currentFrame) / cells + halfTexel;
+  cellHigh = (vec2(currentFrame) + 1.0) / cells - halfTexel;
   color = in_color;
   additive = in_additive;
 }
