@@ -8,8 +8,11 @@ uniform mat4 transformation;
 uniform uvec2 totalFrames;
 uniform uvec2 currentFrame;
 
+uniform sampler2D texture;
+
 out vec2 texCoord;
-// The cell's corners in texture space, for the fragment shader to keep its samples inside the cell.
+// The cell's corners in texture space taken in by half a texel: filtering at a cell's edge would blend in
+// the neighbouring cell (a seam between tiles), so the fragment shader keeps its samples within these.
 flat out vec2 cellLow;
 flat out vec2 cellHigh;
 
@@ -20,6 +23,7 @@ void main()
   // Images are stored top row first, so the top edge of the quad (v = 1) reads the top of the cell.
   vec2 inCell = vec2(in_texCoord.x, 1.0 - in_texCoord.y);
   texCoord = (vec2(currentFrame) + inCell) / cells;
-  cellLow = vec2(currentFrame) / cells;
-  cellHigh = (vec2(currentFrame) + 1.0) / cells;
+  vec2 halfTexel = 0.5 / vec2(textureSize(texture, 0));
+  cellLow = vec2(currentFrame) / cells + halfTexel;
+  cellHigh = (vec2(currentFrame) + 1.0) / cells - halfTexel;
 }

@@ -14,10 +14,7 @@ out vec4 fragColor;
 
 void main()
 {
-  // Filtering at a cell's edge would blend in the neighbouring cell of a sheet (a seam between tiles), or
-  // the far edge of a picture that repeats: samples stay half a texel inside the cell.
-  vec2 halfTexel = 0.5 / vec2(textureSize(texture, 0));
-  vec2 inside = clamp(texCoord, cellLow + halfTexel, cellHigh - halfTexel);
+  vec2 inside = clamp(texCoord, cellLow, cellHigh);
   vec4 texel = texture2D(texture, inside) * in_color;
   if (additive == 1)
   {
