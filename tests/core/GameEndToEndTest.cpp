@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -134,17 +135,25 @@ TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
     environmentPointers.push_back(variable.data());
   environmentPointers.push_back(nullptr);
 
+  // What the game prints, shown when the test fails.
+  const std::string log = output + ".log";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   // The game finds its content beside itself, not in the directory it is started from.
   posix_spawn_file_actions_addchdir_np(&actions, fs::temp_directory_path().c_str());
+  // A process group of its own, so that stopping it stops whatever it started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   std::string program = fs::absolute("hullrun").string();
   char* arguments[] = {program.data(), nullptr};
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environmentPointers.data()), 0);
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environmentPointers.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
 
   // Generous limits: a sanitizer build on a busy machine takes many seconds to start; a passing run
   // leaves as soon as it hears the music.
@@ -164,12 +173,17 @@ TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
   const bool exited = WaitForExit(pid, 10000, status);
   if (!exited)
   {
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, &status, 0);
   }
+  // Whatever the game left of its group (a helper it started) goes with it.
+  kill(-pid, SIGKILL);
+  std::ifstream logFile(log);
+  const std::string printed((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
   fs::remove(output);
+  fs::remove(log);
   SDL_Quit();
-  EXPECT_GE(loudest, 0.01f) << "the game wrote no sound within thirty seconds";
+  EXPECT_GE(loudest, 0.01f) << "the game wrote no sound within thirty seconds; it printed:\n" << printed;
   EXPECT_TRUE(closeSent) << "no game window to close";
   EXPECT_TRUE(exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game did not close cleanly";
 }
