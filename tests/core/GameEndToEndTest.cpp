@@ -171,13 +171,10 @@ TEST(GameEndToEnd, PlaysItsLevelMusicAndExitsCleanlyWhenTheWindowCloses)
     closeSent = RequestClose(window) || closeSent;
   int status = 0;
   const bool exited = WaitForExit(pid, 10000, status);
-  if (!exited)
-  {
-    kill(-pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  // Whatever the game left of its group (a helper it started) goes with it.
+  // The game, if it did not go, and whatever it started (its process group) are stopped for good.
   kill(-pid, SIGKILL);
+  if (!exited)
+    waitpid(pid, &status, 0);
   std::ifstream logFile(log);
   const std::string printed((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
   fs::remove(output);
