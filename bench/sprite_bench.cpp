@@ -1,7 +1,8 @@
 // Frame cost of the render pool: the water pass, one space's sprites and its composite, with the sprites
 // batched and drawn one by one, beside SDL2's own
 // batched 2D renderer drawing the same scene (an opaque picture over the whole window for the sea, then the
-// same moving sprites) in a window of its own, in the same run.
+// same moving sprites) in a window of its own, in the same run. The peer samples the sprites linearly, as the
+// engine does, and also by nearest texel, its default, which draws a different, blockier picture.
 // Run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/sprite_bench
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
@@ -170,8 +171,9 @@ public:
   bool Ready() const { return renderer && sprite && sea; }
   const std::string& Driver() const { return driver; }
 
-  double Run(int count)
+  double Run(int count, SDL_ScaleMode sampling)
   {
+    SDL_SetTextureScaleMode(sprite, sampling);
     const float width = static_cast<float>(EngineGlobals::drawableWidth);
     const float height = static_cast<float>(EngineGlobals::drawableHeight);
     std::vector<double> milliseconds;
@@ -234,13 +236,17 @@ int main(int, char**)
       }
     }
     std::vector<double> peer;
+    std::vector<double> peerNearest;
     std::string driver;
     {
       SdlPeer sdl(disc);
       driver = sdl.Driver();
       if (sdl.Ready())
         for (int count : counts)
-          peer.push_back(sdl.Run(count));
+        {
+          peer.push_back(sdl.Run(count, SDL_ScaleModeLinear));
+          peerNearest.push_back(sdl.Run(count, SDL_ScaleModeNearest));
+        }
       else
         std::printf("SDL2's renderer could not start: %s\n", SDL_GetError());
     }
@@ -250,8 +256,9 @@ int main(int, char**)
     {
       std::printf("sprites=%-6d engine %7.2f ms (%7.2f ms not batched)", counts[i], engine[i], unbatched[i]);
       if (!peer.empty())
-        std::printf("  SDL2 renderer (%s) %7.2f ms  ratio %.2f (%.2f not batched)", driver.c_str(), peer[i],
-                    engine[i] / peer[i], unbatched[i] / peer[i]);
+        std::printf("  SDL2 renderer (%s) %7.2f ms  ratio %.2f (%.2f not batched)  nearest texel %7.2f ms  ratio %.2f",
+                    driver.c_str(), peer[i], engine[i] / peer[i], unbatched[i] / peer[i], peerNearest[i],
+                    engine[i] / peerNearest[i]);
       std::printf("\n");
     }
     std::fflush(stdout);
