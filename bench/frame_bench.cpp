@@ -1,8 +1,8 @@
-// The real game's frame: start-up to the first frame, the first load of Level1, then Level1 with its HUD
-// (and, from five seconds in, its dialogue) while the boat drives on its autopilot and fires on its own,
-// stepped at a fixed 1/60 s. Prints the milliseconds per frame (median, p95, p99) with every render saving
-// on and with each one off, the settings taking turns in short runs so each sees the same play, then the
-// share of each pass of the frame.
+// The real game's frame: start-up to the first frame, the first load of Level1 after a second on the splash,
+// then Level1 with its HUD (and, from five seconds in, its dialogue) while the boat drives on its autopilot
+// and fires on its own, stepped at a fixed 1/60 s. Prints the milliseconds per frame (median, p95, p99) with
+// every render saving on and with each one off, the settings taking turns in short runs so each sees the
+// same play, then the share of each pass of the frame.
 //   frame_bench       (run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/frame_bench)
 #include "core/EngineGlobals.h"
 #include "core/ExecutableDirectory.h"
@@ -34,6 +34,7 @@ constexpr int TimedFrames = 600;
 constexpr int TimedFramesPerRun = 3;
 constexpr int PassFrames = 120;
 constexpr int FramesAfterLoad = 30;
+constexpr double SplashMilliseconds = 1000.0;
 const char* const FirstLevel = "Resources/levels/Level1.lvl";
 
 struct Settings
@@ -165,6 +166,11 @@ int main(int, char**)
   std::printf("start-up to the first frame: %.0f ms (audio driver %s)\n", Milliseconds(launch, Clock::now()),
               SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none");
 
+  // A player clicks through the splash in a second at the quickest; the pictures decoded in the background
+  // meanwhile are ready for the level.
+  while (Milliseconds(launch, Clock::now()) < SplashMilliseconds)
+    game.RunFrame(FrameTime);
+
   const Clock::time_point load = Clock::now();
   SpaceManager::RemoveAll();
   SpaceManager::PushBack(FirstLevel, CameraHeight);
@@ -174,8 +180,9 @@ int main(int, char**)
   double longestAfterLoad = 0.0;
   for (int frame = 0; frame < FramesAfterLoad; ++frame)
     longestAfterLoad = std::max(longestAfterLoad, TimedFrame(game));
-  std::printf("first load of Level1 to its first frame: %.0f ms; longest of the next %d frames: %.1f ms\n", loadTime,
-              FramesAfterLoad, longestAfterLoad);
+  std::printf("first load of Level1 (after %.0f s on the splash) to its first frame: %.0f ms; longest of the next %d "
+              "frames: %.1f ms\n",
+              SplashMilliseconds / 1000.0, loadTime, FramesAfterLoad, longestAfterLoad);
 
   // Left Ctrl + A hands the boat to its autopilot and its guns to auto-fire.
   SyntheticInput::Key(SDL_SCANCODE_LCTRL, true);

@@ -1,6 +1,7 @@
 #include "graphics/TextureCache.h"
 
 #include "core/Error.h"
+#include "graphics/BackgroundDecoder.h"
 #include "graphics/PictureDecoder.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureImage.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -16,18 +18,24 @@ std::map<std::string, Texture*> textures;
 std::map<std::string, TextureSheet*> sheets;
 // Taken by the first texture or sheet made of each.
 std::map<std::string, TextureImage> decodedAhead;
+// Far above what the game's pictures decode to together, and what a machine running it can spare.
+constexpr std::size_t BackgroundHeldBytesLimit = 64u << 20;
+std::unique_ptr<BackgroundDecoder> background;
 
 TextureImage Picture(const std::string& path)
 {
   const auto found = decodedAhead.find(path);
-  if (found == decodedAhead.end())
+  if (found != decodedAhead.end())
   {
-    TextureImage image;
-    image.Load(path, MaxTextureSide());
+    TextureImage image = std::move(found->second);
+    decodedAhead.erase(found);
     return image;
   }
-  TextureImage image = std::move(found->second);
-  decodedAhead.erase(found);
+  if (background)
+    if (std::optional<TextureImage> image = background->Take(path))
+      return std::move(*image);
+  TextureImage image;
+  image.Load(path, MaxTextureSide());
   return image;
 }
 
@@ -91,11 +99,29 @@ void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage
   }
 }
 
+void DecodeInBackground(const std::vector<std::string>& paths)
+{
+  std::vector<std::string> wanted;
+  for (const std::string& path : paths)
+    if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path))
+      wanted.push_back(path);
+  if (!background)
+    background = std::make_unique<BackgroundDecoder>(BackgroundHeldBytesLimit);
+  background->Add(wanted, MaxTextureSide());
+}
+
+void WaitForBackgroundDecoding()
+{
+  if (background)
+    background->WaitUntilIdle();
+}
+
 void PurgeTextures()
 {
   Empty(textures);
   Empty(sheets);
   decodedAhead.clear();
+  background.reset();
 }
 
 std::size_t CachedTextureCount()

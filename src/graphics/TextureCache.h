@@ -20,7 +20,14 @@ void DecodeAhead(const std::vector<std::string>& paths);
 // pictures decoded before any window said how large a texture may be. One refused for its size, or too
 // large for the window, is dropped, to be decoded and reported in its turn.
 void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage> images);
-// Deletes every texture and sheet of both caches, and the pictures decoded ahead (shutdown).
+// Decodes the pictures at these paths, one after another, on a thread that takes only time the game leaves
+// idle, for the first GetTexture or GetTextureSheet of each path (see BackgroundDecoder): pictures wanted
+// some time later, not at once. Paths already cached or decoded ahead are skipped.
+void DecodeInBackground(const std::vector<std::string>& paths);
+// Returns once every picture queued for the background is decoded or dropped (tests, benchmarks).
+void WaitForBackgroundDecoding();
+// Deletes every texture and sheet of both caches, and the pictures decoded ahead or in the background, whose
+// thread it stops (shutdown).
 void PurgeTextures();
 // Textures and sheets held now, failed paths included: a long run's check that content loads once.
 std::size_t CachedTextureCount();

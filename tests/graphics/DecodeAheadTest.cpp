@@ -125,3 +125,40 @@ TEST_F(DecodeAheadTest, KeptPicturesRefusedByTheGuessedSideAreDecodedAgainInThei
   EXPECT_NE(GetTexture(kept), nullptr);
   EXPECT_EQ(capture.Text(), "");
 }
+
+// A picture decoded in the background serves the first texture or sheet of its path, gone from disk since,
+// and a missing one is reported once, as if decoded at the request.
+TEST_F(DecodeAheadTest, PicturesDecodedInTheBackgroundServeTheFirstRequest)
+{
+  const std::string path = Picture(4);
+  const std::string missing = TestFolder() + "missing_background.png";
+  TextureImage expected;
+  expected.Load(path, MaxTextureSide());
+  DecodeInBackground({path, missing});
+  WaitForBackgroundDecoding();
+  std::remove(path.c_str());
+
+  CaptureStdout capture;
+  Texture* texture = GetTexture(path);
+  ASSERT_NE(texture, nullptr) << capture.Text();
+  EXPECT_EQ(Uploaded(*texture), PixelsOf(expected));
+  EXPECT_EQ(GetTexture(missing), nullptr);
+  EXPECT_EQ(GetTexture(missing), nullptr);
+  EXPECT_EQ(capture.Text(), TextureLoadErrorLog(missing));
+}
+
+// A purge drops what the background decoded, as it does what was decoded ahead.
+TEST_F(DecodeAheadTest, PurgeDropsPicturesDecodedInTheBackground)
+{
+  const std::string path = WriteSolidPng("changed_background.png", 4, 4, {255, 0, 0, 255});
+  DecodeInBackground({path});
+  WaitForBackgroundDecoding();
+  PurgeTextures();
+  WriteSolidPng("changed_background.png", 4, 4, {0, 0, 255, 255});
+  Texture* texture = GetTexture(path);
+  ASSERT_NE(texture, nullptr);
+  std::vector<unsigned char> blue;
+  for (int pixel = 0; pixel < 16; ++pixel)
+    blue.insert(blue.end(), {0, 0, 255, 255});
+  EXPECT_EQ(Uploaded(*texture), blue);
+}

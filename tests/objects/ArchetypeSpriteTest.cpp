@@ -1,3 +1,4 @@
+#include "graphics/TestImage.h"
 #include "graphics/TextureSprite.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
@@ -5,6 +6,9 @@
 #include "spaces/State.h"
 #include "support/CaptureStdout.h"
 #include "support/GLContextFixture.h"
+
+#include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -136,4 +140,25 @@ TEST_F(ArchetypeSpriteTest, CheckingDescriptionsBuildsNoSprite)
   ClearArchetypes();
   LoadArchetypes(Folder);
   EXPECT_EQ(Sprite::LiveCount(), before);
+}
+
+// A sprite's picture is not needed to load its archetype, so it is decoded in the background, ready for the
+// first object made: here gone from disk by then.
+TEST_F(ArchetypeSpriteTest, SpritePicturesAreDecodedInTheBackgroundForTheFirstObject)
+{
+  const std::string folder = TestFolder() + "background_archetypes/";
+  std::filesystem::create_directories(folder);
+  const std::string picture = WriteSolidPng("background_sprite.png", 6, 6, {10, 20, 30, 255});
+  WriteTestFile("background_archetypes/marker.archetype",
+                R"({"marker": {"Name": "marker", "Sprite": {"texture": ")" + picture + R"("}, "Transform": {}}})");
+  ClearArchetypes();
+  {
+    CaptureStdout quiet;
+    LoadArchetypes(folder);
+  }
+  WaitForBackgroundDecoding();
+  std::remove(picture.c_str());
+
+  CaptureStdout capture;
+  EXPECT_NE(GetTexture(picture), nullptr) << capture.Text();
 }

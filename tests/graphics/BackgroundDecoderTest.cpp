@@ -1,0 +1,109 @@
+#include "graphics/TestImage.h"
+
+#include "graphics/BackgroundDecoder.h"
+#include "graphics/TextureImage.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int MaxSide = 64;
+
+// Each picture of its own size and colour, so that a picture handed out for another path shows.
+std::string Picture(const std::string& name, int index)
+{
+  const unsigned char shade = static_cast<unsigned char>(30 * index);
+  return WriteSolidPng(name + std::to_string(index) + ".png", 8 + index, 4 + index, {shade, 0, 255, 255});
+}
+
+std::vector<unsigned char> PixelsOf(const TextureImage& image)
+{
+  if (!image.Pixels())
+    return {};
+  return std::vector<unsigned char>(image.Pixels(), image.Pixels() + 4 * image.width * image.height);
+}
+
+std::size_t BytesOf(const std::string& path)
+{
+  TextureImage image;
+  image.Load(path, MaxSide);
+  return PixelsOf(image).size();
+}
+}
+
+// Pictures that load, one missing and one too large: each is handed out once, as loading it alone gives it,
+// so a fault is reported by whoever takes it just as if it had been decoded there.
+TEST(BackgroundDecoderTest, HandsOutEachPictureOnceAsLoadingItAloneGivesIt)
+{
+  std::vector<std::string> paths;
+  for (int index = 0; index < 4; ++index)
+    paths.push_back(Picture("background", index));
+  paths.push_back(TestFolder() + "missing_background.png");
+  paths.push_back(WriteSolidPng("too_wide_background.png", MaxSide + 1, 4, {0, 0, 255, 255}));
+
+  BackgroundDecoder decoder(1u << 20);
+  decoder.Add(paths, MaxSide);
+  // Added twice, decoded once.
+  decoder.Add({paths[1]}, MaxSide);
+  decoder.WaitUntilIdle();
+  for (const std::string& path : paths)
+  {
+    std::optional<TextureImage> taken = decoder.Take(path);
+    ASSERT_TRUE(taken.has_value()) << path;
+    TextureImage alone;
+    alone.Load(path, MaxSide);
+    EXPECT_EQ(taken->result, alone.result) << path;
+    EXPECT_EQ(taken->width, alone.width) << path;
+    EXPECT_EQ(taken->height, alone.height) << path;
+    EXPECT_EQ(PixelsOf(*taken), PixelsOf(alone)) << path;
+    EXPECT_FALSE(decoder.Take(path).has_value()) << path;
+  }
+  EXPECT_EQ(decoder.HeldBytes(), 0u);
+  EXPECT_FALSE(decoder.Take(TestFolder() + "never_added.png").has_value());
+}
+
+// Asked for before its turn, a picture is left to the one asking: the decoder drops it rather than decode
+// and hold it for nobody.
+TEST(BackgroundDecoderTest, APictureAskedForBeforeItIsDecodedIsDropped)
+{
+  // Enough larger pictures ahead of it that the thread has not reached the last when it is asked for.
+  std::vector<std::string> paths;
+  for (int index = 0; index < 12; ++index)
+    paths.push_back(WriteSolidPng("ahead_of_last" + std::to_string(index) + ".png", 256, 256, {9, 9, 9, 255}));
+  const std::string last = Picture("asked_early", 1);
+  paths.push_back(last);
+
+  BackgroundDecoder decoder(64u << 20);
+  decoder.Add(paths, 256);
+  EXPECT_FALSE(decoder.Take(last).has_value());
+  decoder.WaitUntilIdle();
+  EXPECT_FALSE(decoder.Take(last).has_value());
+  EXPECT_EQ(decoder.HeldBytes(), 12u * 256u * 256u * 4u);
+}
+
+// The thread stops taking pictures once those it holds reach the limit; the rest decode when asked for.
+// Taking one makes room for the next added.
+TEST(BackgroundDecoderTest, HoldsNoMoreThanTheLimit)
+{
+  std::vector<std::string> paths;
+  for (int index = 0; index < 4; ++index)
+    paths.push_back(WriteSolidPng("limited" + std::to_string(index) + ".png", 8, 8, {0, 200, 0, 255}));
+  const std::size_t pictureBytes = BytesOf(paths[0]);
+
+  BackgroundDecoder decoder(2 * pictureBytes);
+  decoder.Add(paths, MaxSide);
+  decoder.WaitUntilIdle();
+  EXPECT_EQ(decoder.HeldBytes(), 2 * pictureBytes);
+  EXPECT_TRUE(decoder.Take(paths[0]).has_value());
+  EXPECT_TRUE(decoder.Take(paths[1]).has_value());
+  EXPECT_FALSE(decoder.Take(paths[2]).has_value());
+  EXPECT_FALSE(decoder.Take(paths[3]).has_value());
+
+  const std::string later = Picture("after_room", 2);
+  decoder.Add({later}, MaxSide);
+  decoder.WaitUntilIdle();
+  EXPECT_EQ(decoder.HeldBytes(), BytesOf(later));
+  EXPECT_TRUE(decoder.Take(later).has_value());
+}
