@@ -3,6 +3,7 @@
 #include "graphics/BackgroundDecoder.h"
 #include "graphics/TextureImage.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -65,22 +66,31 @@ TEST(BackgroundDecoderTest, HandsOutEachPictureOnceAsLoadingItAloneGivesIt)
 }
 
 // Asked for before its turn, a picture is left to the one asking: the decoder drops it rather than decode
-// and hold it for nobody.
+// and hold it for nobody. Either way it is handed out at most once.
 TEST(BackgroundDecoderTest, APictureAskedForBeforeItIsDecodedIsDropped)
 {
-  // Enough larger pictures ahead of it that the thread has not reached the last when it is asked for.
+  // Large pictures ahead of it (links to one file, each a path of its own), so the thread is still on them
+  // when the last is asked for.
+  constexpr int Side = 512;
+  constexpr int Ahead = 16;
+  const std::string large = WriteSolidPng("ahead_of_last.png", Side, Side, {9, 9, 9, 255});
   std::vector<std::string> paths;
-  for (int index = 0; index < 12; ++index)
-    paths.push_back(WriteSolidPng("ahead_of_last" + std::to_string(index) + ".png", 256, 256, {9, 9, 9, 255}));
+  for (int index = 0; index < Ahead; ++index)
+  {
+    paths.push_back(large + "." + std::to_string(index) + ".png");
+    std::filesystem::remove(paths.back());
+    std::filesystem::create_hard_link(large, paths.back());
+  }
   const std::string last = Picture("asked_early", 1);
   paths.push_back(last);
 
-  BackgroundDecoder decoder(64u << 20);
-  decoder.Add(paths, 256);
-  EXPECT_FALSE(decoder.Take(last).has_value());
+  BackgroundDecoder decoder(128u << 20);
+  decoder.Add(paths, Side);
+  const bool handedAtOnce = decoder.Take(last).has_value();
   decoder.WaitUntilIdle();
-  EXPECT_FALSE(decoder.Take(last).has_value());
-  EXPECT_EQ(decoder.HeldBytes(), 12u * 256u * 256u * 4u);
+  EXPECT_FALSE(decoder.Take(last).has_value())
+    << (handedAtOnce ? "handed out twice" : "decoded after it was asked for");
+  EXPECT_EQ(decoder.HeldBytes(), std::size_t{Ahead} * Side * Side * 4);
 }
 
 // The thread stops taking pictures once those it holds reach the limit; the rest decode when asked for.

@@ -86,19 +86,36 @@ TEST_F(DecodeAheadTest, UploadsOnceAsAtFirstRequestAndReportsTheSameFaults)
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// A purge lets go of what was decoded ahead too: the file is read again when it is next asked for.
-TEST_F(DecodeAheadTest, PurgeDropsPicturesDecodedAhead)
+// A purge lets go of what was decoded ahead or in the background too: the file is read again when it is
+// next asked for.
+TEST_F(DecodeAheadTest, PurgeDropsPicturesDecodedEarly)
 {
-  const std::string path = WriteSolidPng("changed.png", 4, 4, {255, 0, 0, 255});
-  DecodeAhead({path});
-  PurgeTextures();
-  WriteSolidPng("changed.png", 4, 4, {0, 0, 255, 255});
-  Texture* texture = GetTexture(path);
-  ASSERT_NE(texture, nullptr);
+  const struct
+  {
+    const char* name;
+    void (*decode)(const std::string& path);
+  } ways[] = {
+    {"ahead", [](const std::string& path) { DecodeAhead({path}); }},
+    {"in the background",
+     [](const std::string& path) {
+       DecodeInBackground({path});
+       WaitForBackgroundDecoding();
+     }},
+  };
   std::vector<unsigned char> blue;
   for (int pixel = 0; pixel < 16; ++pixel)
     blue.insert(blue.end(), {0, 0, 255, 255});
-  EXPECT_EQ(Uploaded(*texture), blue);
+  for (const auto& way : ways)
+  {
+    const std::string name = std::string("changed ") + way.name + ".png";
+    const std::string path = WriteSolidPng(name, 4, 4, {255, 0, 0, 255});
+    way.decode(path);
+    PurgeTextures();
+    WriteSolidPng(name, 4, 4, {0, 0, 255, 255});
+    Texture* texture = GetTexture(path);
+    ASSERT_NE(texture, nullptr) << way.name;
+    EXPECT_EQ(Uploaded(*texture), blue) << way.name;
+  }
 }
 
 // Pictures decoded before any window existed were held to a guessed largest side. One refused by the guess
@@ -126,8 +143,8 @@ TEST_F(DecodeAheadTest, KeptPicturesRefusedByTheGuessedSideAreDecodedAgainInThei
   EXPECT_EQ(capture.Text(), "");
 }
 
-// A picture decoded in the background serves the first texture or sheet of its path, gone from disk since,
-// and a missing one is reported once, as if decoded at the request.
+// A picture decoded in the background serves the first texture of its path, gone from disk since, and a
+// missing one is reported once, as if decoded at the request.
 TEST_F(DecodeAheadTest, PicturesDecodedInTheBackgroundServeTheFirstRequest)
 {
   const std::string path = Picture(4);
@@ -145,20 +162,4 @@ TEST_F(DecodeAheadTest, PicturesDecodedInTheBackgroundServeTheFirstRequest)
   EXPECT_EQ(GetTexture(missing), nullptr);
   EXPECT_EQ(GetTexture(missing), nullptr);
   EXPECT_EQ(capture.Text(), TextureLoadErrorLog(missing));
-}
-
-// A purge drops what the background decoded, as it does what was decoded ahead.
-TEST_F(DecodeAheadTest, PurgeDropsPicturesDecodedInTheBackground)
-{
-  const std::string path = WriteSolidPng("changed_background.png", 4, 4, {255, 0, 0, 255});
-  DecodeInBackground({path});
-  WaitForBackgroundDecoding();
-  PurgeTextures();
-  WriteSolidPng("changed_background.png", 4, 4, {0, 0, 255, 255});
-  Texture* texture = GetTexture(path);
-  ASSERT_NE(texture, nullptr);
-  std::vector<unsigned char> blue;
-  for (int pixel = 0; pixel < 16; ++pixel)
-    blue.insert(blue.end(), {0, 0, 255, 255});
-  EXPECT_EQ(Uploaded(*texture), blue);
 }
