@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -26,9 +28,20 @@ BackgroundDecoder::~BackgroundDecoder()
 
 void BackgroundDecoder::Add(const std::vector<std::string>& paths, int maxSide)
 {
+  // Smallest files first: a level's many small pictures are ready soonest, and a short run (a test, a quick
+  // quit) decodes them rather than one screen-sized picture it may never show.
+  std::vector<std::pair<std::uintmax_t, std::string>> bySize;
+  for (const std::string& path : paths)
+  {
+    std::error_code unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(path, unreadable);
+    bySize.emplace_back(unreadable ? 0 : size, path);
+  }
+  std::stable_sort(bySize.begin(), bySize.end(),
+                   [](const auto& one, const auto& other) { return one.first < other.first; });
   {
     std::lock_guard<std::mutex> lock(mutex);
-    for (const std::string& path : paths)
+    for (const auto& [size, path] : bySize)
     {
       const bool known =
         path == inHand || held.count(path) ||

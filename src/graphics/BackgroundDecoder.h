@@ -27,7 +27,8 @@ public:
   BackgroundDecoder(const BackgroundDecoder&) = delete;
   BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
 
-  // Queues the paths not queued, in hand or held already, each to be refused above maxSide.
+  // Queues the paths not queued, in hand or held already, smallest file first, each to be refused above
+  // maxSide.
   void Add(const std::vector<std::string>& paths, int maxSide);
   // The picture decoded for path, handed out once. Nothing when it was not added, was taken already, did
   // not fit under the limit or is not decoded yet; a path not decoded yet is taken off the queue, or its

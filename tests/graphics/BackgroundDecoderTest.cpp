@@ -81,7 +81,16 @@ TEST(BackgroundDecoderTest, APictureAskedForBeforeItIsDecodedIsDropped)
     std::filesystem::remove(paths.back());
     std::filesystem::create_hard_link(large, paths.back());
   }
-  const std::string last = Picture("asked_early", 1);
+  // Noise compresses worst, so its file is the largest and it is queued last.
+  std::vector<Rgba> noise;
+  for (unsigned index = 0; index < 64u * 64u; ++index)
+  {
+    const unsigned hash = index * 2654435761u;
+    noise.push_back({static_cast<unsigned char>(hash >> 24), static_cast<unsigned char>(hash >> 16),
+                     static_cast<unsigned char>(hash >> 8), 255});
+  }
+  const std::string last = WriteTestPng("asked_early.png", 64, 64, noise);
+  ASSERT_GT(std::filesystem::file_size(last), std::filesystem::file_size(large));
   paths.push_back(last);
 
   BackgroundDecoder decoder(128u << 20);
@@ -116,4 +125,18 @@ TEST(BackgroundDecoderTest, HoldsNoMoreThanTheLimit)
   decoder.WaitUntilIdle();
   EXPECT_EQ(decoder.HeldBytes(), BytesOf(later));
   EXPECT_TRUE(decoder.Take(later).has_value());
+}
+
+// Smallest files first: with room for one picture, a small one listed after a large one is the one decoded.
+TEST(BackgroundDecoderTest, DecodesTheSmallestFilesFirst)
+{
+  const std::string large = WriteSolidPng("first_listed_large.png", 60, 60, {200, 10, 10, 255});
+  const std::string small = WriteSolidPng("second_listed_small.png", 4, 4, {10, 200, 10, 255});
+  ASSERT_GT(std::filesystem::file_size(large), std::filesystem::file_size(small));
+
+  BackgroundDecoder decoder(BytesOf(small));
+  decoder.Add({large, small}, MaxSide);
+  decoder.WaitUntilIdle();
+  EXPECT_TRUE(decoder.Take(small).has_value());
+  EXPECT_FALSE(decoder.Take(large).has_value());
 }
