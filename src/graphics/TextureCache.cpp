@@ -18,7 +18,7 @@ std::map<std::string, Texture*> textures;
 std::map<std::string, TextureSheet*> sheets;
 // Taken by the first texture or sheet made of each.
 std::map<std::string, TextureImage> decodedAhead;
-// Far above what the game's pictures decode to together, and what a machine running it can spare.
+// Room for every sprite picture the game ships, and what a machine running it can spare.
 constexpr std::size_t BackgroundHeldBytesLimit = 64u << 20;
 std::unique_ptr<BackgroundDecoder> background;
 
