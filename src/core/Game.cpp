@@ -134,6 +134,7 @@ void Game::PushFirstSpace()
 void Game::StartUp()
 {
   KeepFreedMemory();
+  spritePicturesQueued = false;
   std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
   // Opening the window is mostly loading the graphics driver, on one core; the archetypes' files and
   // pictures are read on another meanwhile.
@@ -191,6 +192,13 @@ bool Game::Step(float dt)
 
   // No clear after the swap: the opaque water covers the whole window first thing every frame.
   SDL_GL_SwapWindow(EngineGlobals::window);
+  // The splash and the menus that follow the first frame leave time to have the sprites' pictures ready
+  // for the first level; started sooner, the decoding competes with the start-up for both cores.
+  if (!spritePicturesQueued)
+  {
+    spritePicturesQueued = true;
+    DecodeInBackground(SpritePictures());
+  }
   return running;
 }
 

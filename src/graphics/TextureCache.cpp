@@ -116,6 +116,11 @@ void WaitForBackgroundDecoding()
     background->WaitUntilIdle();
 }
 
+std::size_t BackgroundHeldBytes()
+{
+  return background ? background->HeldBytes() : 0u;
+}
+
 void PurgeTextures()
 {
   Empty(textures);

@@ -26,6 +26,8 @@ void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage
 void DecodeInBackground(const std::vector<std::string>& paths);
 // Returns once every picture queued for the background is decoded or dropped (tests, benchmarks).
 void WaitForBackgroundDecoding();
+// The bytes of the pictures decoded in the background and not asked for yet.
+std::size_t BackgroundHeldBytes();
 // Deletes every texture and sheet of both caches, and the pictures decoded ahead or in the background, whose
 // thread it stops (shutdown).
 void PurgeTextures();

@@ -97,18 +97,11 @@ struct ReadFile
   std::string fault;
 };
 
-// The pictures the components of these archetypes name under "texture", each once: those of the
-// components building checks (pictures), which loading them needs at once, and those of their sprites
-// (spritePictures), which wait for the first object made.
-struct NamedPictures
+// The pictures the components of these archetypes name under "texture", each once: building the
+// components to check them loads these (a sprite's picture waits for the first object made).
+std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
 {
-  std::vector<std::string> pictures;
-  std::vector<std::string> spritePictures;
-};
-
-NamedPictures ComponentPictures(const std::vector<ReadFile>& files)
-{
-  NamedPictures named;
+  std::vector<std::string> paths;
   for (const ReadFile& file : files)
   {
     if (!file.parsed || !file.root.isObject() || file.root.empty())
@@ -119,14 +112,12 @@ NamedPictures ComponentPictures(const std::vector<ReadFile>& files)
     for (const std::string& key : body.getMemberNames())
     {
       const Json::Value& component = body[key];
-      if (!component.isObject() || !component["texture"].isString())
-        continue;
-      std::vector<std::string>& paths = IsObjectKey(key) ? named.spritePictures : named.pictures;
-      if (std::find(paths.begin(), paths.end(), component["texture"].asString()) == paths.end())
+      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString() &&
+          std::find(paths.begin(), paths.end(), component["texture"].asString()) == paths.end())
         paths.push_back(component["texture"].asString());
     }
   }
-  return named;
+  return paths;
 }
 
 // A folder's archetype files, in name order, read before any is checked so that the pictures checking
@@ -138,7 +129,7 @@ struct FolderRead
   std::string listFault;
   std::vector<std::string> paths;
   std::vector<ReadFile> files;
-  NamedPictures named;
+  std::vector<std::string> pictures;
   // The pictures decoded, when they were read ahead.
   std::vector<TextureImage> images;
 };
@@ -169,7 +160,7 @@ FolderRead ReadFolder(const std::string& folder)
   read.files.resize(read.paths.size());
   for (std::size_t index = 0; index < read.paths.size(); ++index)
     read.files[index].parsed = ReadJsonFileQuietly(read.paths[index], read.files[index].root, read.files[index].fault);
-  read.named = ComponentPictures(read.files);
+  read.pictures = ComponentPictures(read.files);
   return read;
 }
 
@@ -250,11 +241,11 @@ void LoadArchetypes(const std::string& folder)
   if (ReadAhead().valid())
     read = ReadAhead().get();
   if (read.folder == folder)
-    KeepDecoded(read.named.pictures, std::move(read.images));
+    KeepDecoded(read.pictures, std::move(read.images));
   else
   {
     read = ReadFolder(folder);
-    DecodeAhead(read.named.pictures);
+    DecodeAhead(read.pictures);
   }
   if (!read.listFault.empty())
   {
@@ -263,8 +254,6 @@ void LoadArchetypes(const std::string& folder)
   }
   for (std::size_t index = 0; index < read.paths.size(); ++index)
     LoadArchetypeFile(read.paths[index], std::move(read.files[index]));
-  // The splash and the menus that come first leave time enough to have the rest ready for the first level.
-  DecodeInBackground(read.named.spritePictures);
 }
 
 void ReadArchetypesAhead()
@@ -278,9 +267,24 @@ void ReadArchetypesAhead(const std::string& folder)
     FolderRead read = ReadFolder(folder);
     // No window says yet how large a texture may be; a picture the window turns out to refuse is dropped
     // when the archetypes load, and decoded (and refused) in its turn.
-    read.images = DecodePictures(read.named.pictures, TextureImage::FallbackMaxSide);
+    read.images = DecodePictures(read.pictures, TextureImage::FallbackMaxSide);
     return read;
   });
+}
+
+std::vector<std::string> SpritePictures()
+{
+  std::vector<std::string> paths;
+  for (const auto& [name, root] : ArchetypeMap())
+  {
+    const Json::Value& sprite = root[name]["Sprite"];
+    if (!sprite.isObject() || !sprite["texture"].isString())
+      continue;
+    const std::string texture = sprite["texture"].asString();
+    if (std::find(paths.begin(), paths.end(), texture) == paths.end())
+      paths.push_back(texture);
+  }
+  return paths;
 }
 
 void ClearArchetypes()

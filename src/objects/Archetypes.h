@@ -3,6 +3,7 @@
 #include <json/json.h>
 #include <map>
 #include <string>
+#include <vector>
 
 class Object;
 class ObjectManager;
@@ -17,6 +18,9 @@ void LoadArchetypes(const std::string& folder);
 // same folder takes what was read (and reports its faults) instead of reading again.
 void ReadArchetypesAhead();
 void ReadArchetypesAhead(const std::string& folder);
+// The pictures the loaded archetypes' sprites show, each once. Loading the archetypes does not need them;
+// the first object made of each does.
+std::vector<std::string> SpritePictures();
 // Forgets every archetype (a fresh start for a test).
 void ClearArchetypes();
 // The archetype map: name → the whole parsed root of its file.

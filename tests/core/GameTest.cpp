@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/InputManager.h"
 #include "graphics/Sprite.h"
+#include "graphics/TextureCache.h"
 #include "objects/Object.h"
 #include "objects/Transform.h"
 #include "spaces/Space.h"
@@ -487,3 +488,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "The level Resources/levels/Nowhere.lvl could not be loaded; the game starts as "
                                 "usual.\n"}),
   [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
+
+// The archetypes' sprite pictures decode in the background once the first frame is shown, not sooner, where
+// they would compete with the start-up for both cores; then they are there for the first level.
+TEST_F(GameTest, SpritePicturesDecodeInTheBackgroundAfterTheFirstFrame)
+{
+  WaitForBackgroundDecoding();
+  EXPECT_EQ(BackgroundHeldBytes(), 0u);
+  game.RunFrame(1.0f / 60.0f);
+  WaitForBackgroundDecoding();
+  EXPECT_GT(BackgroundHeldBytes(), 0u);
+}

@@ -142,20 +142,24 @@ TEST_F(ArchetypeSpriteTest, CheckingDescriptionsBuildsNoSprite)
   EXPECT_EQ(Sprite::LiveCount(), before);
 }
 
-// A sprite's picture is not needed to load its archetype, so it is decoded in the background, ready for the
-// first object made: here gone from disk by then.
-TEST_F(ArchetypeSpriteTest, SpritePicturesAreDecodedInTheBackgroundForTheFirstObject)
+// A sprite's picture is not needed to load its archetype; the archetypes list their sprites' pictures, each
+// once, for the background to decode ready for the first object made: here gone from disk by then.
+TEST_F(ArchetypeSpriteTest, SpritePicturesListTheSpritesPicturesOnceForTheFirstObject)
 {
   const std::string folder = TestFolder() + "background_archetypes/";
   std::filesystem::create_directories(folder);
   const std::string picture = WriteSolidPng("background_sprite.png", 6, 6, {10, 20, 30, 255});
-  WriteTestFile("background_archetypes/marker.archetype",
-                R"({"marker": {"Name": "marker", "Sprite": {"texture": ")" + picture + R"("}, "Transform": {}}})");
+  for (const char* name : {"markerA", "markerB"})
+    WriteTestFile(std::string("background_archetypes/") + name + ".archetype",
+                  std::string(R"({")") + name + R"(": {"Name": ")" + name + R"(", "Sprite": {"texture": ")" + picture +
+                    R"("}, "Transform": {}}})");
   ClearArchetypes();
   {
     CaptureStdout quiet;
     LoadArchetypes(folder);
   }
+  EXPECT_EQ(SpritePictures(), std::vector<std::string>{picture});
+  DecodeInBackground(SpritePictures());
   WaitForBackgroundDecoding();
   std::remove(picture.c_str());
 
