@@ -39,6 +39,17 @@ TextureImage Picture(const std::string& path)
   return image;
 }
 
+// The paths, each once, that no texture, sheet or picture decoded ahead holds yet.
+std::vector<std::string> NotLoaded(const std::vector<std::string>& paths)
+{
+  std::vector<std::string> wanted;
+  for (const std::string& path : paths)
+    if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path) &&
+        std::find(wanted.begin(), wanted.end(), path) == wanted.end())
+      wanted.push_back(path);
+  return wanted;
+}
+
 template <typename Entry, typename Make>
 Entry* Lookup(std::map<std::string, Entry*>& cache, const std::string& path, Make make)
 {
@@ -79,11 +90,7 @@ TextureSheet* GetTextureSheet(const std::string& path, unsigned totalFrames, uns
 
 void DecodeAhead(const std::vector<std::string>& paths)
 {
-  std::vector<std::string> wanted;
-  for (const std::string& path : paths)
-    if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path) &&
-        std::find(wanted.begin(), wanted.end(), path) == wanted.end())
-      wanted.push_back(path);
+  const std::vector<std::string> wanted = NotLoaded(paths);
   KeepDecoded(wanted, DecodePictures(wanted, MaxTextureSide()));
 }
 
@@ -101,13 +108,9 @@ void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage
 
 void DecodeInBackground(const std::vector<std::string>& paths)
 {
-  std::vector<std::string> wanted;
-  for (const std::string& path : paths)
-    if (!textures.count(path) && !sheets.count(path) && !decodedAhead.count(path))
-      wanted.push_back(path);
   if (!background)
     background = std::make_unique<BackgroundDecoder>(BackgroundHeldBytesLimit);
-  background->Add(wanted, MaxTextureSide());
+  background->Add(NotLoaded(paths), MaxTextureSide());
 }
 
 void WaitForBackgroundDecoding()
