@@ -42,6 +42,10 @@ rm -rf test-results
 # single pixels of what the engine draws, get 320×180; the whole-game tests, which mostly check the world
 # and play for minutes, 160×90 (a quarter of the pixels to draw).
 jobs="$((per_core * $(nproc)))"
+# The virtual displays have no session bus. Without one, the bus library that SDL's video start-up asks
+# forks to launch a bus; under AddressSanitizer that child can deadlock on the allocator's lock, held by
+# another thread of the game at the fork (the archetypes' read-ahead), and the game then waits on it forever.
+export DBUS_SESSION_BUS_ADDRESS="disabled:"
 scratch="$(mktemp -d)"
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
