@@ -15,6 +15,7 @@
 #include "menus/SavedSettings.h"
 #include "objects/Archetypes.h"
 #include "physics/CollisionTable.h"
+#include "spaces/Level.h"
 #include "spaces/LevelFile.h"
 #include "spaces/SpaceManager.h"
 
@@ -134,7 +135,7 @@ void Game::PushFirstSpace()
 void Game::StartUp()
 {
   KeepFreedMemory();
-  spritePicturesQueued = false;
+  picturesQueued = false;
   std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
   // Opening the window is mostly loading the graphics driver, on one core; the archetypes' files and
   // pictures are read on another meanwhile.
@@ -192,11 +193,13 @@ bool Game::Step(float dt)
 
   // No clear after the swap: the opaque water covers the whole window first thing every frame.
   SDL_GL_SwapWindow(EngineGlobals::window);
-  // The splash and the menus that follow the first frame leave time to have the sprites' pictures ready
-  // for the first level; started sooner, the decoding competes with the start-up for both cores.
-  if (!spritePicturesQueued)
+  // The splash and the menus that follow the first frame leave time to have the first level's pictures
+  // ready: every new game starts there. Its tileset goes first, as it alone is sure to be shown there; then
+  // the sprites' pictures. Started sooner, the decoding competes with the start-up for both cores.
+  if (!picturesQueued)
   {
-    spritePicturesQueued = true;
+    picturesQueued = true;
+    DecodeInBackground(Level::Pictures(Level::FirstLevelPath));
     DecodeInBackground(SpritePictures());
   }
   return running;

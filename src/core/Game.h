@@ -49,9 +49,9 @@ private:
   // A script that could not be read: Run says why and starts nothing.
   bool argumentsFailed = false;
   std::string pendingPicture;
-  // Whether the archetypes' sprite pictures were handed to the background decoder, which waits for the
-  // first frame so as not to slow it.
-  bool spritePicturesQueued = false;
+  // Whether the archetypes' sprite pictures and the first level's were handed to the background decoder,
+  // which waits for the first frame so as not to slow it.
+  bool picturesQueued = false;
   // Input, removals, space updates, audio, render and swap with dt already set.
   bool Step(float dt);
 };

@@ -55,6 +55,18 @@ TilesetInfo ReadTilesetInfo(const Json::Value& root)
 
 Level::Level(std::string path) : levelPath(std::move(path)) {}
 
+std::vector<std::string> Level::Pictures(const std::string& levelPath)
+{
+  LevelFile file(levelPath);
+  Json::Value root;
+  if (!file.Load(root))
+    return {};
+  const std::string tileset = ReadTilesetInfo(root).imagePath;
+  if (tileset.empty())
+    return {};
+  return {tileset};
+}
+
 void Level::Load()
 {
   if (levelPath == FirstLevelPath)

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 #include <string>
+#include <vector>
 
 class LevelFile;
 
@@ -18,6 +19,10 @@ public:
   static constexpr float PauseMenuCameraHeight = 30.0f;
 
   explicit Level(std::string levelPath);
+
+  // The pictures the level's file names (its tileset's), under the paths its load asks for them by, so
+  // they can be decoded before it opens. None when the file can not be read.
+  static std::vector<std::string> Pictures(const std::string& levelPath);
 
   void Load() override;
   bool Update() override;

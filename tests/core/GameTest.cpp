@@ -6,8 +6,10 @@
 #include "core/InputManager.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextureCache.h"
+#include "graphics/Texture.h"
 #include "objects/Object.h"
 #include "objects/Transform.h"
+#include "spaces/Level.h"
 #include "spaces/Space.h"
 #include "support/CaptureStdout.h"
 #include "support/Occurrences.h"
@@ -489,13 +491,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 "usual.\n"}),
   [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
-// The archetypes' sprite pictures decode in the background once the first frame is shown, not sooner, where
-// they would compete with the start-up for both cores; then they are there for the first level.
-TEST_F(GameTest, SpritePicturesDecodeInTheBackgroundAfterTheFirstFrame)
+// The archetypes' sprite pictures and the first level's tileset decode in the background once the first
+// frame is shown, not sooner, where they would compete with the start-up for both cores; then they are there
+// for the first level, under the path its tile maps ask by.
+TEST_F(GameTest, SpriteAndFirstLevelPicturesDecodeInTheBackgroundAfterTheFirstFrame)
 {
   WaitForBackgroundDecoding();
   EXPECT_EQ(BackgroundHeldBytes(), 0u);
   game.RunFrame(1.0f / 60.0f);
   WaitForBackgroundDecoding();
+
+  const std::vector<std::string> tileset = Level::Pictures(Level::FirstLevelPath);
+  ASSERT_EQ(tileset.size(), 1u);
+  const std::size_t held = BackgroundHeldBytes();
+  const Texture* texture = GetTexture(tileset.front());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(held - BackgroundHeldBytes(), static_cast<std::size_t>(texture->width * texture->height) * 4u);
+  // The sprites' pictures are still held.
   EXPECT_GT(BackgroundHeldBytes(), 0u);
 }
