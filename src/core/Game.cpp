@@ -15,6 +15,7 @@
 #include "menus/SavedSettings.h"
 #include "objects/Archetypes.h"
 #include "physics/CollisionTable.h"
+#include "screens/SplashScreen.h"
 #include "spaces/Level.h"
 #include "spaces/LevelFile.h"
 #include "spaces/SpaceManager.h"
@@ -138,8 +139,8 @@ void Game::StartUp()
   picturesQueued = false;
   std::srand(playsScript ? ScriptSeed : static_cast<unsigned>(std::time(nullptr)));
   // Opening the window is mostly loading the graphics driver, on one core; the archetypes' files and
-  // pictures are read on another meanwhile.
-  ReadArchetypesAhead();
+  // pictures are read on another meanwhile, with the splash's logos, so its first frame has them ready.
+  ReadArchetypesAhead(firstState == SplashScreenState ? SplashScreen::LogoArchetypes() : std::vector<std::string>{});
   Context::Init();
   // Pads plugged in before start-up send no "device added" event: they are opened here, and doing so
   // starts the joystick subsystem that reports the pads plugged in later.

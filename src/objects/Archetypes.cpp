@@ -97,6 +97,21 @@ struct ReadFile
   std::string fault;
 };
 
+void AddOnce(std::vector<std::string>& paths, const std::string& path)
+{
+  if (std::find(paths.begin(), paths.end(), path) == paths.end())
+    paths.push_back(path);
+}
+
+// The picture an archetype's sprite shows; empty when it shows none.
+std::string SpritePicture(const Json::Value& body)
+{
+  if (!body.isObject())
+    return "";
+  const Json::Value& sprite = body["Sprite"];
+  return sprite.isObject() && sprite["texture"].isString() ? sprite["texture"].asString() : "";
+}
+
 // The pictures the components of these archetypes name under "texture", each once: building the
 // components to check them loads these (a sprite's picture waits for the first object made).
 std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
@@ -112,10 +127,25 @@ std::vector<std::string> ComponentPictures(const std::vector<ReadFile>& files)
     for (const std::string& key : body.getMemberNames())
     {
       const Json::Value& component = body[key];
-      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString() &&
-          std::find(paths.begin(), paths.end(), component["texture"].asString()) == paths.end())
-        paths.push_back(component["texture"].asString());
+      if (!IsObjectKey(key) && component.isObject() && component["texture"].isString())
+        AddOnce(paths, component["texture"].asString());
     }
+  }
+  return paths;
+}
+
+// The pictures the sprites of the archetypes named show, each once.
+std::vector<std::string> SpritePicturesOf(const std::vector<ReadFile>& files, const std::vector<std::string>& names)
+{
+  std::vector<std::string> paths;
+  for (const ReadFile& file : files)
+  {
+    if (!file.parsed || !file.root.isObject() || file.root.empty())
+      continue;
+    const std::string name = file.root.getMemberNames().front();
+    const std::string picture = SpritePicture(file.root[name]);
+    if (!picture.empty() && std::find(names.begin(), names.end(), name) != names.end())
+      AddOnce(paths, picture);
   }
   return paths;
 }
@@ -256,15 +286,17 @@ void LoadArchetypes(const std::string& folder)
     LoadArchetypeFile(read.paths[index], std::move(read.files[index]));
 }
 
-void ReadArchetypesAhead()
+void ReadArchetypesAhead(const std::vector<std::string>& shownFirst)
 {
-  ReadArchetypesAhead(ArchetypeFolder);
+  ReadArchetypesAhead(ArchetypeFolder, shownFirst);
 }
 
-void ReadArchetypesAhead(const std::string& folder)
+void ReadArchetypesAhead(const std::string& folder, const std::vector<std::string>& shownFirst)
 {
-  ReadAhead() = std::async(std::launch::async, [folder] {
+  ReadAhead() = std::async(std::launch::async, [folder, shownFirst] {
     FolderRead read = ReadFolder(folder);
+    for (const std::string& picture : SpritePicturesOf(read.files, shownFirst))
+      AddOnce(read.pictures, picture);
     // No window says yet how large a texture may be; a picture the window turns out to refuse is dropped
     // when the archetypes load, and decoded (and refused) in its turn.
     read.images = DecodePictures(read.pictures, TextureImage::FallbackMaxSide);
@@ -277,12 +309,9 @@ std::vector<std::string> SpritePictures()
   std::vector<std::string> paths;
   for (const auto& [name, root] : ArchetypeMap())
   {
-    const Json::Value& sprite = root[name]["Sprite"];
-    if (!sprite.isObject() || !sprite["texture"].isString())
-      continue;
-    const std::string texture = sprite["texture"].asString();
-    if (std::find(paths.begin(), paths.end(), texture) == paths.end())
-      paths.push_back(texture);
+    const std::string picture = SpritePicture(root[name]);
+    if (!picture.empty())
+      AddOnce(paths, picture);
   }
   return paths;
 }

@@ -13,11 +13,12 @@ void LoadArchetypes();
 // The same for another folder (its path ends with '/'); files are read in name order so that the
 // first of two definitions of one name is the same on every machine.
 void LoadArchetypes(const std::string& folder);
-// Starts reading the archetype files and decoding the pictures they name on another thread. None of it
+// Starts reading the archetype files and decoding the pictures they name on another thread, with the sprite
+// pictures of the archetypes named in shownFirst (those the first screen makes objects of). None of it
 // needs the window or prints, so the game does it while the window opens; the next LoadArchetypes of the
 // same folder takes what was read (and reports its faults) instead of reading again.
-void ReadArchetypesAhead();
-void ReadArchetypesAhead(const std::string& folder);
+void ReadArchetypesAhead(const std::vector<std::string>& shownFirst = {});
+void ReadArchetypesAhead(const std::string& folder, const std::vector<std::string>& shownFirst = {});
 // The pictures the loaded archetypes' sprites show, each once. Loading the archetypes does not need them;
 // the first object made of each does.
 std::vector<std::string> SpritePictures();

@@ -14,8 +14,15 @@ constexpr float FadeTime = 1.0f;
 constexpr float HoldTime = 8.0f;
 const char* const Music = "TarnwelLogoSplash";
 const char* const MusicEvent = "event:/Music/TarnwelLogoSplash";
+const char* const FirstLogo = "tarnwel";
+const char* const SecondLogo = "fmodlogo";
 
 const bool registered = StateFactory::RegisterMaker(SplashScreenState, []() -> State* { return new SplashScreen; });
+}
+
+std::vector<std::string> SplashScreen::LogoArchetypes()
+{
+  return {FirstLogo, SecondLogo};
 }
 
 void SplashScreen::Load()
@@ -26,8 +33,8 @@ void SplashScreen::Load()
 void SplashScreen::Initialize()
 {
   SplashSequence::FillScreen(space);
-  firstLogo = MakeObject(objects, -1.0f, -1.0f, 0.0f, "tarnwel");
-  secondLogo = MakeObject(objects, -1.0f, -10.0f, 0.0f, "fmodlogo");
+  firstLogo = MakeObject(objects, -1.0f, -1.0f, 0.0f, FirstLogo);
+  secondLogo = MakeObject(objects, -1.0f, -10.0f, 0.0f, SecondLogo);
   SetLogoAlpha(0.0f);
 }
 

@@ -3,6 +3,8 @@
 #include "spaces/State.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Object;
 
@@ -18,6 +20,9 @@ public:
     Holding = 1,
     FadingOut = 2
   };
+
+  // The archetypes of the studio mark and the audio credit, which its first frame makes.
+  static std::vector<std::string> LogoArchetypes();
 
   void Load() override;
   void Initialize() override;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -165,4 +166,30 @@ TEST_F(ArchetypeSpriteTest, SpritePicturesListTheSpritesPicturesOnceForTheFirstO
 
   CaptureStdout capture;
   EXPECT_NE(GetTexture(picture), nullptr) << capture.Text();
+}
+
+// The first screen's sprite pictures decode with the archetypes read ahead, ready for its first frame; the
+// other sprites' pictures wait for their first object. Here both files are gone from disk by then.
+TEST_F(ArchetypeSpriteTest, ReadingAheadDecodesTheSpritePicturesOfTheArchetypesShownFirst)
+{
+  const std::string folder = TestFolder() + "shown_first_archetypes/";
+  std::filesystem::create_directories(folder);
+  const std::string shown = WriteSolidPng("shown_first_sprite.png", 6, 6, {10, 20, 30, 255});
+  const std::string later = WriteSolidPng("shown_later_sprite.png", 6, 6, {30, 20, 10, 255});
+  for (const auto& [name, picture] : {std::pair{"logo", shown}, std::pair{"buoyLater", later}})
+    WriteTestFile(std::string("shown_first_archetypes/") + name + ".archetype",
+                  std::string(R"({")") + name + R"(": {"Name": ")" + name + R"(", "Sprite": {"texture": ")" + picture +
+                    R"("}, "Transform": {}}})");
+  ClearArchetypes();
+  ReadArchetypesAhead(folder, {"logo"});
+  {
+    CaptureStdout quiet;
+    LoadArchetypes(folder);
+  }
+  std::remove(shown.c_str());
+  std::remove(later.c_str());
+
+  CaptureStdout capture;
+  EXPECT_NE(GetTexture(shown), nullptr) << capture.Text();
+  EXPECT_EQ(GetTexture(later), nullptr);
 }
