@@ -11,7 +11,9 @@
 #include "screens/SpriteAlpha.h"
 #include "spaces/SpaceManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -49,6 +51,17 @@ const Line Script[Dialogue::LineCount] = {
   {16.0f, "Line4.png", CadetDimmed, CaptainSpeaking, "Dialogue4"},
 };
 
+// Every picture the script's lines show, each once.
+std::vector<std::string> ScriptPictures()
+{
+  std::vector<std::string> paths;
+  for (const Line& line : Script)
+    for (const char* picture : {line.text, line.cadet, line.captain})
+      if (picture && std::find(paths.begin(), paths.end(), PictureFolder + picture) == paths.end())
+        paths.push_back(PictureFolder + picture);
+  return paths;
+}
+
 // A fresh, fully opaque sprite of the picture in the object's place in its space's renderer.
 void ShowPicture(Object* object, const std::string& picture)
 {
@@ -75,6 +88,9 @@ void Dialogue::Initialize()
   ShowPicture(captainPicture, CaptainDimmed);
   textBox = MakePicture(objects, "text", TextScale);
   SetFade(0.0f);
+  // The lines start seconds from now: their pictures, decoded meanwhile, are then ready without a frame's
+  // wait (each text is a screen-wide picture).
+  DecodeInBackground(ScriptPictures());
 }
 
 void Dialogue::Update()

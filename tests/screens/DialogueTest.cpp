@@ -1,6 +1,7 @@
 #include "screens/ScreenFixture.h"
 
 #include "audio/AudioSystem.h"
+#include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
 #include "screens/Dialogue.h"
 
@@ -57,6 +58,22 @@ TEST_F(DialogueTest, NothingShowsForFiveSecondsThenTheBoxAndThePortraitsFadeInBe
   EXPECT_EQ(Find("text")->transform.position, glm::vec3(0.0f, -10.0f, 2.0f));
   EXPECT_EQ(Find("picture1")->transform.scale, glm::vec3(6.0f));
   EXPECT_EQ(Find("text")->transform.scale, glm::vec3(10.0f));
+}
+
+// The lines' pictures decode in the background from the start, and the first line takes its text from there.
+TEST_F(DialogueTest, TheLinesPicturesDecodeInTheBackgroundBeforeTheirLines)
+{
+  // The game's first frame queues the pictures it decodes in the background for every run.
+  Step(1, 0.05f);
+  WaitForBackgroundDecoding();
+  const std::size_t held = BackgroundHeldBytes();
+  StepFor(6.0f, 0.05f);
+  const auto bytes = [](const Texture* picture) {
+    return static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4u;
+  };
+  ASSERT_EQ(Picture("text"), DialoguePicture("Line1.png"));
+  ASSERT_EQ(Picture("picture2"), DialoguePicture("CaptainHighlight.png"));
+  EXPECT_EQ(held - BackgroundHeldBytes(), bytes(Picture("text")) + bytes(Picture("picture2")));
 }
 
 TEST_F(DialogueTest, EachLineShowsItsTextLightsItsSpeakerAndPlaysItsVoice)
