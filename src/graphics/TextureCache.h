@@ -22,7 +22,8 @@ void DecodeAhead(const std::vector<std::string>& paths);
 void KeepDecoded(const std::vector<std::string>& paths, std::vector<TextureImage> images);
 // Decodes the pictures at these paths, one after another, on a thread that takes only time the game leaves
 // idle, for the first GetTexture or GetTextureSheet of each path (see BackgroundDecoder): pictures wanted
-// some time later, not at once. Paths already cached or decoded ahead are skipped.
+// some time later, not at once. Paths already cached or decoded ahead are skipped, and a path listed twice is
+// taken once.
 void DecodeInBackground(const std::vector<std::string>& paths);
 // Returns once every picture queued for the background is decoded or dropped (tests, benchmarks).
 void WaitForBackgroundDecoding();

@@ -11,7 +11,6 @@
 #include "screens/SpriteAlpha.h"
 #include "spaces/SpaceManager.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,13 @@ const Line Script[Dialogue::LineCount] = {
   {16.0f, "Line4.png", CadetDimmed, CaptainSpeaking, "Dialogue4"},
 };
 
-// Every picture the script's lines show, each once.
+// Every picture the script's lines show; DecodeInBackground takes each once.
 std::vector<std::string> ScriptPictures()
 {
   std::vector<std::string> paths;
   for (const Line& line : Script)
     for (const char* picture : {line.text, line.cadet, line.captain})
-      if (picture && std::find(paths.begin(), paths.end(), PictureFolder + picture) == paths.end())
+      if (picture)
         paths.push_back(PictureFolder + picture);
   return paths;
 }
