@@ -9,7 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <utility>
+#include <string>
 
 namespace
 {
@@ -26,6 +26,14 @@ Json::Value AnimationBlock()
   block["frames"] = 64;
   block["totalTime"] = 1;
   return block;
+}
+
+// An archetype file of the test folder's subfolder: an object showing the picture.
+void WriteSpriteArchetype(const std::string& subfolder, const std::string& name, const std::string& picture)
+{
+  WriteTestFile(subfolder + name + ".archetype", R"({")" + name + R"(": {"Name": ")" + name +
+                                                   R"(", "Sprite": {"texture": ")" + picture +
+                                                   R"("}, "Transform": {}}})");
 }
 
 class ArchetypeSpriteTest : public GLContextFixture
@@ -151,9 +159,7 @@ TEST_F(ArchetypeSpriteTest, SpritePicturesListTheSpritesPicturesOnceForTheFirstO
   std::filesystem::create_directories(folder);
   const std::string picture = WriteSolidPng("background_sprite.png", 6, 6, {10, 20, 30, 255});
   for (const char* name : {"markerA", "markerB"})
-    WriteTestFile(std::string("background_archetypes/") + name + ".archetype",
-                  std::string(R"({")") + name + R"(": {"Name": ")" + name + R"(", "Sprite": {"texture": ")" + picture +
-                    R"("}, "Transform": {}}})");
+    WriteSpriteArchetype("background_archetypes/", name, picture);
   ClearArchetypes();
   {
     CaptureStdout quiet;
@@ -176,10 +182,8 @@ TEST_F(ArchetypeSpriteTest, ReadingAheadDecodesTheSpritePicturesOfTheArchetypesS
   std::filesystem::create_directories(folder);
   const std::string shown = WriteSolidPng("shown_first_sprite.png", 6, 6, {10, 20, 30, 255});
   const std::string later = WriteSolidPng("shown_later_sprite.png", 6, 6, {30, 20, 10, 255});
-  for (const auto& [name, picture] : {std::pair{"logo", shown}, std::pair{"buoyLater", later}})
-    WriteTestFile(std::string("shown_first_archetypes/") + name + ".archetype",
-                  std::string(R"({")") + name + R"(": {"Name": ")" + name + R"(", "Sprite": {"texture": ")" + picture +
-                    R"("}, "Transform": {}}})");
+  WriteSpriteArchetype("shown_first_archetypes/", "logo", shown);
+  WriteSpriteArchetype("shown_first_archetypes/", "buoyLater", later);
   ClearArchetypes();
   ReadArchetypesAhead(folder, {"logo"});
   {
