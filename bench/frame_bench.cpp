@@ -57,6 +57,7 @@ const Settings Compared[] = {
   {"sprites not batched", Without(&RenderPool::Savings::batchSprites)},
   {"tiles not batched", Without(&RenderPool::Savings::batchTiles)},
   {"composite filtered", Without(&RenderPool::Savings::compositeUnfiltered)},
+  {"depth test throughout", Without(&RenderPool::Savings::depthTestOutOfOrderOnly)},
   {"no saving", RenderPool::Savings::None()},
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "graphics/DepthOrder.h"
 #include "graphics/DrawnBlocks.h"
 #include "graphics/Graphic.h"
 #include "graphics/GraphicShader.h"
@@ -107,6 +108,17 @@ void Emitter::Draw(const glm::mat4& projection, DrawnBlocks* drawn)
       DrawParticle(*particles[static_cast<std::size_t>(i)], projection, drawn);
   }
   Compact();
+}
+
+void Emitter::AddDepths(DepthOrder& order)
+{
+  if (!poolReady || !shader || !graphic)
+    return;
+  // Moving and shrinking a particle leave its depth as it is.
+  for (int i = 0; i < liveCount; ++i)
+    order.AddAt(particles[static_cast<std::size_t>(i)]->transform.position);
+  if (rate > 0.0f)
+    order.AddAt(source->WorldPosition());
 }
 
 void Emitter::Update(float dt)

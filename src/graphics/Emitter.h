@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+class DepthOrder;
 class DrawnBlocks;
 class Graphic;
 class Shader;
@@ -26,6 +27,8 @@ public:
   // Given blocks, marks every particle drawn on them.
   virtual void Draw(const glm::mat4& projection, DrawnBlocks* drawn = nullptr);
   virtual void Update(float dt);
+  // Adds the particles the next Draw draws, in its order: those alive, then those it may spawn at the source.
+  void AddDepths(DepthOrder& order);
   // Builds (or rebuilds) the pool; nothing is drawn before it runs.
   void Initialize();
 

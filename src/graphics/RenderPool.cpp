@@ -176,7 +176,10 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   if (!savings.trimSpaces || !frameClear)
     Clear({window});
   frameClear = false;
-  glEnable(GL_DEPTH_TEST);
+  if (savings.depthTestOutOfOrderOnly && renderer.DrawsBackToFront(projection))
+    glDisable(GL_DEPTH_TEST);
+  else
+    glEnable(GL_DEPTH_TEST);
   drawn.Reset(frameWidth, frameHeight);
   renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr,
                 savings.trimSpaces ? &drawn : nullptr);

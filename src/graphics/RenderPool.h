@@ -46,8 +46,10 @@ public:
     // The frame is composited texel for texel, unfiltered: it has the window's size, so each pixel samples
     // its own texel's centre, and filtering there only costs.
     bool compositeUnfiltered = true;
+    // A space that draws back to front is drawn without the depth test, which would pass every fragment.
+    bool depthTestOutOfOrderOnly = true;
 
-    static Savings None() { return {false, false, false, false, false}; }
+    static Savings None() { return {false, false, false, false, false, false}; }
   };
   static Savings savings;
   // Called, when set, after each pass: "water", "water composite" (when the water went through the frame),

@@ -1,6 +1,7 @@
 #include "graphics/Renderer.h"
 
 #include "core/Error.h"
+#include "graphics/DepthOrder.h"
 #include "graphics/DrawnBlocks.h"
 #include "graphics/Emitter.h"
 #include "graphics/Sprite.h"
@@ -61,6 +62,29 @@ bool Renderer::Contains(Sprite* sprite, Transform* transform) const
   return std::find(sprites.begin(), sprites.end(), SpritePair(sprite, transform)) != sprites.end();
 }
 
+void Renderer::SortSprites()
+{
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpritePair& a, const SpritePair& b) { return a.second->position.z < b.second->position.z; });
+}
+
+bool Renderer::DrawsBackToFront(const glm::mat4& projection)
+{
+  if (!active)
+    return true;
+  DepthOrder order(projection);
+  for (Emitter* emitter : emitters)
+    emitter->AddDepths(order);
+  for (const TileMap* tileMap : tileMaps)
+    tileMap->AddDepths(order);
+  // Sorted by their own z, children of a deeper or nearer parent can still come out of order.
+  SortSprites();
+  for (const SpritePair& pair : sprites)
+    if (pair.first->visible)
+      order.Add(pair.second->GetMatrix());
+  return order.BackToFront();
+}
+
 void Renderer::Draw(const glm::mat4& projection, SpriteBatch* spriteBatch, SpriteBatch* tileBatch, DrawnBlocks* drawn)
 {
   if (!active)
@@ -69,8 +93,7 @@ void Renderer::Draw(const glm::mat4& projection, SpriteBatch* spriteBatch, Sprit
     emitter->Draw(projection, drawn);
   for (TileMap* tileMap : tileMaps)
     tileMap->Draw(projection, tileBatch, drawn);
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpritePair& a, const SpritePair& b) { return a.second->position.z < b.second->position.z; });
+  SortSprites();
   SpriteInstance instance;
   for (const SpritePair& pair : sprites)
   {

@@ -30,9 +30,16 @@ public:
   // null draws them one by one. Given blocks, marks every quad drawn on them.
   void Draw(const glm::mat4& projection, SpriteBatch* spriteBatch = nullptr, SpriteBatch* tileBatch = nullptr,
             DrawnBlocks* drawn = nullptr);
+  // Whether the next Draw through this projection draws back to front: every quad level and no deeper than
+  // any before it, so the depth test would pass every fragment (see DepthOrder). Sorts the sprites as Draw
+  // does; a switched-off renderer draws nothing, which is in order.
+  bool DrawsBackToFront(const glm::mat4& projection);
 
   bool active = true;
   std::vector<SpritePair> sprites;
   std::vector<Emitter*> emitters;
   std::vector<TileMap*> tileMaps;
+
+private:
+  void SortSprites();
 };

@@ -1,5 +1,6 @@
 #include "graphics/TileMap.h"
 
+#include "graphics/DepthOrder.h"
 #include "graphics/DrawnBlocks.h"
 #include "graphics/QuadClipBox.h"
 #include "graphics/ShaderPool.h"
@@ -82,6 +83,12 @@ glm::mat4 TileMap::CellMatrix(int row, int column) const
   glm::mat4 model = glm::translate(glm::mat4(1.0f), position);
   model = glm::scale(model, glm::vec3(tileSize, tileSize, tileSize));
   return model * TileNumber(flips[row][column]).FlipMatrix();
+}
+
+void TileMap::AddDepths(DepthOrder& order) const
+{
+  if (sprite && visible)
+    order.AddAt(glm::vec3(x, y, TileDepth));
 }
 
 void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch, DrawnBlocks* drawn)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class DepthOrder;
 class DrawnBlocks;
 class Object;
 class ObjectManager;
@@ -31,6 +32,8 @@ public:
   // A layer hidden in the editor draws nothing. With a batch the layer is one draw of its kept cells;
   // without, one draw a tile. Given blocks, marks every cell drawn on them.
   void Draw(const glm::mat4& projection, SpriteBatch* batch = nullptr, DrawnBlocks* drawn = nullptr);
+  // Adds the one depth every tile of the layer lies at, unless the layer is hidden or has no picture.
+  void AddDepths(DepthOrder& order) const;
   // The model matrix of the cell before the projection (the same one Draw uses).
   glm::mat4 CellMatrix(int row, int column) const;
   // False outside the grid.

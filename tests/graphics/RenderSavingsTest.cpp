@@ -18,7 +18,9 @@
 #include "objects/ObjectManager.h"
 #include "support/CaptureStdout.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +82,7 @@ const Case Cases[] = {
   {"SpritesBatched", Only(&RenderPool::Savings::batchSprites)},
   {"TilesBatched", Only(&RenderPool::Savings::batchTiles)},
   {"CompositeUnfiltered", Only(&RenderPool::Savings::compositeUnfiltered)},
+  {"DepthTestOutOfOrderOnly", Only(&RenderPool::Savings::depthTestOutOfOrderOnly)},
   {"All", RenderPool::Savings{}},
 };
 
@@ -116,6 +119,20 @@ Json::Value BorderLayer()
       layer["data"].append(ring ? tile | (column % 3 == 0 ? TileNumber::FlipHorizontal : 0u) : 0u);
     }
   return layer;
+}
+
+// A 2 × 2 tileset of 2-unit tiles, one of them part-transparent.
+TilesetInfo Tileset()
+{
+  TilesetInfo tileset;
+  tileset.rows = 2;
+  tileset.columns = 2;
+  tileset.tileCount = 4;
+  tileset.tileSize = 2.0f;
+  tileset.imagePath = WriteCellPng("tiles.png", 2, 2, 4, 4,
+                                   {{250, 20, 20, 255}, {20, 250, 20, 255}, {20, 20, 250, 255}, {250, 250, 20, 160}},
+                                   {{120, 0, 0, 255}, {0, 120, 0, 255}, {0, 0, 120, 255}, {20, 250, 250, 90}});
+  return tileset;
 }
 }
 
@@ -167,14 +184,7 @@ protected:
     sea.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(6.5f, 3.5f, 1.0f, 1.0f));
     sea.renderer.Add(deeper, &AddTransform(6.5f, 2.0f, 0.7f, 2.5f));
 
-    TilesetInfo tileset;
-    tileset.rows = 2;
-    tileset.columns = 2;
-    tileset.tileCount = 4;
-    tileset.tileSize = 2.0f;
-    tileset.imagePath = WriteCellPng("tiles.png", 2, 2, 4, 4,
-                                     {{250, 20, 20, 255}, {20, 250, 20, 255}, {20, 20, 250, 255}, {250, 250, 20, 160}},
-                                     {{120, 0, 0, 255}, {0, 120, 0, 255}, {0, 0, 120, 255}, {20, 250, 250, 90}});
+    const TilesetInfo tileset = Tileset();
     tiles = std::make_unique<TileMap>(TileLayer(), objects, tileset);
     sea.renderer.Add(tiles.get());
     border = std::make_unique<TileMap>(BorderLayer(), objects, tileset);
@@ -322,4 +332,116 @@ TEST_F(DrawnAreaTest, TheBlocksHoldEveryPixelASpaceDrewAndNoMore)
   EXPECT_LT(marked[1], width * height / 2) << "the corner pictures and the spray";
   EXPECT_EQ(marked[2], 0) << "a space with nothing to draw";
   EXPECT_EQ(marked[3], 0) << "a switched-off space";
+}
+
+// What decides whether a space may go without the depth test: the depths of its quads in the order they are
+// drawn (particles, then tiles, then pictures sorted by their own z), whatever the order they were added in.
+struct DepthOrderCase
+{
+  const char* name;
+  // The z of an emitter's source, whose particles are drawn first; none when NaN.
+  float particles;
+  // Particles already alive there, with the source moved far below and spawning stopped.
+  bool onlyLiveParticles;
+  bool tiles;
+  // A picture at its parent's z (its own is 0); none when NaN.
+  float lifted;
+  bool liftedHidden;
+  float picture;
+  bool active;
+  bool backToFront;
+};
+
+void PrintTo(const DepthOrderCase& order, std::ostream* out)
+{
+  *out << order.name;
+}
+
+constexpr float None = std::numeric_limits<float>::quiet_NaN();
+
+const DepthOrderCase DepthOrderCases[] = {
+  {"PicturesOverTiles", None, false, true, None, false, 0.0f, true, true},
+  {"ParticlesUnderTilesAsTheWakeIs", -10.0f, false, true, None, false, 0.0f, true, true},
+  {"ParticlesToComeOverTheTilesDrawnAfterThem", 0.0f, false, true, None, false, 1.0f, true, false},
+  {"LiveParticlesOverTheTilesDrawnAfterThem", 0.0f, true, true, None, false, 1.0f, true, false},
+  {"APictureUnderTheTiles", None, false, true, None, false, -9.0f, true, false},
+  {"AChildLiftedAboveAPictureSortedAfterIt", None, false, false, 5.0f, false, 1.0f, true, false},
+  {"TheLiftedChildHidden", None, false, false, 5.0f, true, 1.0f, true, true},
+  {"SwitchedOff", 0.0f, false, true, 5.0f, false, 1.0f, false, true},
+};
+
+class DepthOrderTest : public SavingsScene, public testing::WithParamInterface<DepthOrderCase>
+{
+protected:
+  void TearDown() override
+  {
+    wake.reset();
+    SavingsScene::TearDown();
+  }
+
+  std::unique_ptr<Emitter> wake;
+};
+
+TEST_P(DepthOrderTest, ASpaceGoesWithoutTheDepthTestOnlyWhenItDrawsBackToFront)
+{
+  const DepthOrderCase& order = GetParam();
+  Space& space = AddSpace(Height);
+  if (!std::isnan(order.particles))
+  {
+    auto* source = new Transform;
+    source->SetPosition(glm::vec3(0.0f, 0.0f, order.particles));
+    wake = std::make_unique<Emitter>(ShaderPool::textureShader, GraphicPool::textureGraphic, source, 200.0f, 0.6f,
+                                     30.0f, 10.0f, 360);
+    wake->Initialize();
+    if (order.onlyLiveParticles)
+    {
+      EngineGlobals::dt = 0.05f;
+      wake->Draw(glm::mat4(1.0f));
+      EngineGlobals::dt = 0.0f;
+      ASSERT_GT(wake->liveCount, 0);
+      wake->rate = 0.0f;
+      source->SetPosition(glm::vec3(0.0f, 0.0f, -20.0f));
+    }
+    space.renderer.Add(wake.get());
+  }
+  if (order.tiles)
+  {
+    tiles = std::make_unique<TileMap>(TileLayer(), objects, Tileset());
+    space.renderer.Add(tiles.get());
+  }
+  space.renderer.Add(Square({30, 200, 30, 255}), &AddTransform(1.0f, 0.0f, order.picture, 4.0f));
+  if (!std::isnan(order.lifted))
+  {
+    Transform& parent = AddTransform(0.0f, 0.0f, order.lifted, 1.0f);
+    Transform& child = AddTransform(0.0f, 0.0f, 0.0f, 4.0f);
+    child.ChangeParent(&parent);
+    GraphicSprite* lifted = Square({200, 30, 30, 255});
+    lifted->visible = !order.liftedHidden;
+    space.renderer.Add(lifted, &child);
+  }
+  space.renderer.active = order.active;
+  space.camera.Update();
+  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
+  EXPECT_EQ(space.renderer.DrawsBackToFront(base * space.camera.matrix), order.backToFront);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spaces, DepthOrderTest, testing::ValuesIn(DepthOrderCases),
+                         [](const testing::TestParamInfo<DepthOrderCase>& info) { return std::string(info.param.name); });
+
+using DepthTestKeptTest = SavingsScene;
+
+// A picture sorted after another but lying behind it, as a child its parent lifts can: the depth test hides
+// what lies behind, and the saving must keep it for that space.
+TEST_F(DepthTestKeptTest, APictureDrawnAfterANearerOneStaysBehindIt)
+{
+  Space& space = AddSpace(Height);
+  Transform& parent = AddTransform(0.0f, 0.0f, 5.0f, 1.0f);
+  Transform& child = AddTransform(0.0f, 0.0f, 0.0f, 4.0f);
+  child.ChangeParent(&parent);
+  space.renderer.Add(Square({200, 30, 30, 255}), &child);
+  space.renderer.Add(Square({30, 200, 30, 255}), &AddTransform(1.0f, 0.0f, 1.0f, 4.0f));
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  const std::vector<unsigned char> saved = Draw(Only(&RenderPool::Savings::depthTestOutOfOrderOnly));
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
+  EXPECT_TRUE(Near(PixelAt(0.5f, 0.0f, Height), {200, 30, 30, 255})) << "the nearer picture, where both lie";
 }
