@@ -29,7 +29,10 @@ Emitter* AttachEmitter(Object& owner, const EmitterSettings& settings, const std
   emitter->Initialize();
   emitter->texture = texture;
   source->ChangeParent(&owner.transform);
-  source->SetPosition(localPosition);
+  // The object's z scale of 0 would flatten the source onto the object's depth: the particles take the depth
+  // asked for instead, so the wake and the fire lie beneath the tiles as they are meant to.
+  source->SetPosition(glm::vec3(localPosition.x, localPosition.y, 0.0f));
+  emitter->depthOffset = localPosition.z;
   if (Renderer* renderer = RendererOf(owner))
     renderer->Add(emitter);
   return emitter;

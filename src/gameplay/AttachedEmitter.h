@@ -16,7 +16,8 @@ struct EmitterSettings
   int maximumAngle;
 };
 
-// A textured particle emitter whose source rides on the object at a local position, listed in the
+// A textured particle emitter whose source rides on the object at a local position (its z: how far along z
+// from the object the particles are born), listed in the
 // renderer of the object's space (which draws and advances it). The caller owns it and must end it with
 // DetachEmitter, so the renderer never keeps a deleted emitter.
 Emitter* AttachEmitter(Object& owner, const EmitterSettings& settings, const std::string& texturePath,

@@ -76,11 +76,16 @@ void Emitter::Spawn()
   if (liveCount >= poolSize)
     return;
   Particle& particle = *particles[static_cast<std::size_t>(liveCount)];
-  particle.transform.SetPosition(source->WorldPosition());
+  particle.transform.SetPosition(BirthPosition());
   particle.life = particle.initialLife;
   particle.fade = 1.0f;
   particle.size = particle.initialSize;
   ++liveCount;
+}
+
+glm::vec3 Emitter::BirthPosition() const
+{
+  return source->WorldPosition() + glm::vec3(0.0f, 0.0f, depthOffset);
 }
 
 void Emitter::Draw(const glm::mat4& projection, DrawnBlocks* drawn)
@@ -118,7 +123,7 @@ void Emitter::AddDepths(DepthOrder& order)
   for (int i = 0; i < liveCount; ++i)
     order.AddAt(particles[static_cast<std::size_t>(i)]->transform.position);
   if (rate > 0.0f)
-    order.AddAt(source->WorldPosition());
+    order.AddAt(BirthPosition());
 }
 
 void Emitter::Update(float dt)

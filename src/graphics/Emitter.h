@@ -52,10 +52,15 @@ public:
   int maximumAngle;
   Texture* texture = nullptr;
   Transform* source;
+  // How far along z from the source's world position particles are born. A source parented to an object
+  // lies at the object's own depth whatever its z (an object's z scale is 0), so a depth of their own
+  // (the wake beneath the shore's tiles) is given here.
+  float depthOffset = 0.0f;
 
 private:
   void FreePool();
   void Spawn();
+  glm::vec3 BirthPosition() const;
   void DrawParticle(Particle& particle, const glm::mat4& projection, DrawnBlocks* drawn);
   void Compact();
 

@@ -298,7 +298,12 @@ TEST_F(DriveTest, WakesRideBehindTheHullAndLeaveTheRendererWithTheBoat)
     const glm::vec3 at = controller.wakeTransforms[i]->WorldPosition();
     EXPECT_NEAR(at.x, 1.9f, 1e-5f);
     EXPECT_NEAR(at.y, sides[i], 1e-5f);
-    EXPECT_NEAR(at.z, -10.0f, 1e-5f);
+    // The particles are born beneath the tiles (at -8) whatever the boat's z scale.
+    EngineGlobals::dt = 0.05f;
+    wakes[i]->Draw(glm::mat4(1.0f));
+    EngineGlobals::dt = 0.0f;
+    ASSERT_GT(wakes[i]->liveCount, 0);
+    EXPECT_NEAR(wakes[i]->particles[0]->transform.position.z, -10.0f, 1e-5f);
   }
   Objects().Destroy(boat);
   {
