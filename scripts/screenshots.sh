@@ -16,11 +16,11 @@ scene --script tools/screenshots/credits.script
 fight="$(mktemp)"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31=docs/broken-wall.png
 scene Resources/levels/Level1.lvl --script "$fight"
-/usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level2.script "$fight" 19=docs/level2.png
+/usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level2.script "$fight" 19=docs/level2.png 32=docs/wake-shore.png
 scene Resources/levels/Level2.lvl --script "$fight"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level3.script "$fight" 31=docs/level3.png
 scene Resources/levels/Level3.lvl --script "$fight"
 rm -f "$fight"
 # Every picture a scene wrote (the contact sheet in docs/ is the picture generator's, at its own size).
-shots=(docs/broken-wall.png docs/level2.png docs/level3.png $(sed -n 's/^shot //p' tools/screenshots/*.script))
+shots=(docs/broken-wall.png docs/level2.png docs/wake-shore.png docs/level3.png $(sed -n 's/^shot //p' tools/screenshots/*.script))
 /usr/bin/python3 tools/screenshots/shrink.py "${shots[@]}"
