@@ -79,9 +79,10 @@ bool Renderer::DrawsBackToFront(const glm::mat4& projection)
     tileMap->AddDepths(order);
   // Sorted by their own z, children of a deeper or nearer parent can still come out of order.
   SortSprites();
-  for (const SpritePair& pair : sprites)
-    if (pair.first->visible)
-      order.Add(pair.second->GetMatrix());
+  // Once out of order the answer stands: a level's hundreds of pictures need not be gone through each frame.
+  for (auto pair = sprites.begin(); pair != sprites.end() && order.BackToFront(); ++pair)
+    if (pair->first->visible)
+      order.Add(pair->second->GetMatrix());
   return order.BackToFront();
 }
 
