@@ -12,6 +12,7 @@ scene() {
 }
 scene --script tools/screenshots/tour.script
 scene --script tools/screenshots/credits.script
+scene Resources/levels/Level1.lvl --script tools/screenshots/shield.script
 # The fight pictures come from the playthrough bot's own recorded play.
 fight="$(mktemp)"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31=docs/broken-wall.png

@@ -64,8 +64,18 @@ bool Renderer::Contains(Sprite* sprite, Transform* transform) const
 
 void Renderer::SortSprites()
 {
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpritePair& a, const SpritePair& b) { return a.second->position.z < b.second->position.z; });
+  // The depth test compares world depths, and an object's children lie at its own (an archetype's z scale
+  // is 0), whatever their own z. Sorted by their own z alone, a child drawn after a nearer picture was cut
+  // out under the whole of that picture's quad, transparent parts and all. By world depth first, each
+  // picture is drawn over those it lies in front of, and its own z then orders it among the pictures at
+  // its depth: a child over its parent, a gun over the hull.
+  std::stable_sort(sprites.begin(), sprites.end(), [](const SpritePair& a, const SpritePair& b) {
+    const float aDepth = a.second->GetMatrix()[3][2];
+    const float bDepth = b.second->GetMatrix()[3][2];
+    if (aDepth != bDepth)
+      return aDepth < bDepth;
+    return a.second->position.z < b.second->position.z;
+  });
 }
 
 bool Renderer::DrawsBackToFront(const glm::mat4& projection)
@@ -77,7 +87,6 @@ bool Renderer::DrawsBackToFront(const glm::mat4& projection)
     emitter->AddDepths(order);
   for (const TileMap* tileMap : tileMaps)
     tileMap->AddDepths(order);
-  // Sorted by their own z, children of a deeper or nearer parent can still come out of order.
   SortSprites();
   // Once out of order the answer stands: a level's hundreds of pictures need not be gone through each frame.
   for (auto pair = sprites.begin(); pair != sprites.end() && order.BackToFront(); ++pair)

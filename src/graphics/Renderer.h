@@ -25,9 +25,9 @@ public:
   void Remove(TileMap* tileMap);
   bool Contains(Sprite* sprite, Transform* transform) const;
 
-  // Draws emitters, then tile maps, then the sprites sorted back to front by z (stable). Given a batch,
-  // runs of sprites sharing a texture (and, given one for tiles, each tile map) are drawn one draw each;
-  // null draws them one by one. Given blocks, marks every quad drawn on them.
+  // Draws emitters, then tile maps, then the sprites sorted back to front by world z, then by their own z
+  // (stable). Given a batch, runs of sprites sharing a texture (and, given one for tiles, each tile map) are
+  // drawn one draw each; null draws them one by one. Given blocks, marks every quad drawn on them.
   void Draw(const glm::mat4& projection, SpriteBatch* spriteBatch = nullptr, SpriteBatch* tileBatch = nullptr,
             DrawnBlocks* drawn = nullptr);
   // Whether the next Draw through this projection draws back to front: every quad level and no deeper than

@@ -346,8 +346,8 @@ struct DepthOrderCase
   bool tiles;
   // A picture at its parent's z (its own is 0); none when NaN.
   float lifted;
-  bool liftedHidden;
   float picture;
+  bool pictureHidden;
   bool active;
   bool backToFront;
 };
@@ -360,14 +360,14 @@ void PrintTo(const DepthOrderCase& order, std::ostream* out)
 constexpr float None = std::numeric_limits<float>::quiet_NaN();
 
 const DepthOrderCase DepthOrderCases[] = {
-  {"PicturesOverTiles", None, false, true, None, false, 0.0f, true, true},
-  {"ParticlesUnderTilesAsTheWakeIs", -10.0f, false, true, None, false, 0.0f, true, true},
-  {"ParticlesToComeOverTheTilesDrawnAfterThem", 0.0f, false, true, None, false, 1.0f, true, false},
-  {"LiveParticlesOverTheTilesDrawnAfterThem", 0.0f, true, true, None, false, 1.0f, true, false},
-  {"APictureUnderTheTiles", None, false, true, None, false, -9.0f, true, false},
-  {"AChildLiftedAboveAPictureSortedAfterIt", None, false, false, 5.0f, false, 1.0f, true, false},
-  {"TheLiftedChildHidden", None, false, false, 5.0f, true, 1.0f, true, true},
-  {"SwitchedOff", 0.0f, false, true, 5.0f, false, 1.0f, false, true},
+  {"PicturesOverTiles", None, false, true, None, 0.0f, false, true, true},
+  {"ParticlesUnderTilesAsTheWakeIs", -10.0f, false, true, None, 0.0f, false, true, true},
+  {"ParticlesToComeOverTheTilesDrawnAfterThem", 0.0f, false, true, None, 1.0f, false, true, false},
+  {"LiveParticlesOverTheTilesDrawnAfterThem", 0.0f, true, true, None, 1.0f, false, true, false},
+  {"APictureUnderTheTiles", None, false, true, None, -9.0f, false, true, false},
+  {"ThePictureUnderTheTilesHidden", None, false, true, None, -9.0f, true, true, true},
+  {"AChildItsParentLiftsSortedByItsDepth", None, false, false, 5.0f, 1.0f, false, true, true},
+  {"SwitchedOff", 0.0f, false, true, None, -9.0f, false, false, true},
 };
 
 class DepthOrderTest : public SavingsScene, public testing::WithParamInterface<DepthOrderCase>
@@ -409,15 +409,15 @@ TEST_P(DepthOrderTest, ASpaceGoesWithoutTheDepthTestOnlyWhenItDrawsBackToFront)
     tiles = std::make_unique<TileMap>(TileLayer(), objects, Tileset());
     space.renderer.Add(tiles.get());
   }
-  space.renderer.Add(Square({30, 200, 30, 255}), &AddTransform(1.0f, 0.0f, order.picture, 4.0f));
+  GraphicSprite* picture = Square({30, 200, 30, 255});
+  picture->visible = !order.pictureHidden;
+  space.renderer.Add(picture, &AddTransform(1.0f, 0.0f, order.picture, 4.0f));
   if (!std::isnan(order.lifted))
   {
     Transform& parent = AddTransform(0.0f, 0.0f, order.lifted, 1.0f);
     Transform& child = AddTransform(0.0f, 0.0f, 0.0f, 4.0f);
     child.ChangeParent(&parent);
-    GraphicSprite* lifted = Square({200, 30, 30, 255});
-    lifted->visible = !order.liftedHidden;
-    space.renderer.Add(lifted, &child);
+    space.renderer.Add(Square({200, 30, 30, 255}), &child);
   }
   space.renderer.active = order.active;
   space.camera.Update();
@@ -430,18 +430,17 @@ INSTANTIATE_TEST_SUITE_P(Spaces, DepthOrderTest, testing::ValuesIn(DepthOrderCas
 
 using DepthTestKeptTest = SavingsScene;
 
-// A picture sorted after another but lying behind it, as a child its parent lifts can: the depth test hides
-// what lies behind, and the saving must keep it for that space.
-TEST_F(DepthTestKeptTest, APictureDrawnAfterANearerOneStaysBehindIt)
+// A picture beneath the tiles is drawn after them, as every picture is: the depth test hides it where they
+// lie, and the saving must keep the test for that space.
+TEST_F(DepthTestKeptTest, APictureDrawnAfterNearerTilesStaysBehindThem)
 {
   Space& space = AddSpace(Height);
-  Transform& parent = AddTransform(0.0f, 0.0f, 5.0f, 1.0f);
-  Transform& child = AddTransform(0.0f, 0.0f, 0.0f, 4.0f);
-  child.ChangeParent(&parent);
-  space.renderer.Add(Square({200, 30, 30, 255}), &child);
-  space.renderer.Add(Square({30, 200, 30, 255}), &AddTransform(1.0f, 0.0f, 1.0f, 4.0f));
+  tiles = std::make_unique<TileMap>(TileLayer(), objects, Tileset());
+  space.renderer.Add(tiles.get());
+  space.renderer.Add(Square({230, 230, 230, 255}), &AddTransform(-7.0f, -3.0f, -9.0f, 8.0f));
   const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
   const std::vector<unsigned char> saved = Draw(Only(&RenderPool::Savings::depthTestOutOfOrderOnly));
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
-  EXPECT_TRUE(Near(PixelAt(0.5f, 0.0f, Height), {200, 30, 30, 255})) << "the nearer picture, where both lie";
+  EXPECT_FALSE(Near(PixelAt(-9.0f, -4.0f, Height), {230, 230, 230, 255})) << "an opaque tile, where both lie";
+  EXPECT_TRUE(Near(PixelAt(-9.0f, -6.0f, Height), {230, 230, 230, 255})) << "the picture, in the empty cell";
 }

@@ -161,6 +161,64 @@ INSTANTIATE_TEST_SUITE_P(Depths, SpriteOrderTest,
                                            OrderCase{"EqualNegative", -5.0f, -5.0f, Blue}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ChildOrderCase
+{
+  const char* name;
+  // Red is the child of a parent at this z whose z scale is 0, as every archetype's is, so red lies at the
+  // parent's depth whatever its own z.
+  float parentZ;
+  float redZ;
+  // Blue is added after red: red's sibling with this own z, or a picture of its own at this z.
+  bool blueSibling;
+  float blueZ;
+  // Red is half transparent: drawn over blue, both show; blue drawn over it covers it. Red drawn first but
+  // nearer would cut blue out beneath it, leaving red over the empty frame.
+  bool redOverBlue;
+};
+
+inline void PrintTo(const ChildOrderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class ChildOrderTest : public SceneFixture, public ::testing::WithParamInterface<ChildOrderCase>
+{
+};
+
+TEST_P(ChildOrderTest, AChildDrawsAtItsParentsDepthThenByItsOwnZ)
+{
+  const ChildOrderCase& c = GetParam();
+  Space& space = AddSpace(Height);
+  Transform& parent = AddTransform(0.0f, 0.0f, c.parentZ, 1.0f);
+  parent.SetScale(glm::vec3(1.0f, 1.0f, 0.0f));
+  Transform& red = AddTransform(0.0f, 0.0f, c.redZ, 4.0f);
+  red.ChangeParent(&parent);
+  GraphicSprite* glass = Square(Red);
+  glass->color.a = 0.5f;
+  space.renderer.Add(glass, &red);
+  Transform& blue = AddTransform(0.0f, 0.0f, c.blueZ, 4.0f);
+  if (c.blueSibling)
+    blue.ChangeParent(&parent);
+  space.renderer.Add(Square(Blue), &blue);
+  RenderFrame();
+
+  const Pixel pixel = PixelAt(0.0f, 0.0f, Height);
+  if (c.redOverBlue)
+  {
+    EXPECT_GT(pixel[0], 60) << "red shows";
+    EXPECT_GT(pixel[2], 60) << "blue shows through red";
+  }
+  else
+    EXPECT_TRUE(Near(pixel, Blue));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Children, ChildOrderTest,
+  ::testing::Values(ChildOrderCase{"OverAPictureNearerThanItsOwnZ", 3.0f, 0.0f, false, 1.0f, true},
+                    ChildOrderCase{"OverASiblingOfLowerZAddedAfterIt", 0.0f, 1.0f, true, 0.0f, true},
+                    ChildOrderCase{"UnderASiblingOfGreaterZ", 0.0f, 1.0f, true, 2.0f, false}),
+  [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpriteRenderTest, SpacesCompositeBottomFirstWhateverTheirDepths)
 {
   Space& bottom = AddSpace(Height);
