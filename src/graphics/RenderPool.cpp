@@ -174,12 +174,13 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   // this frame or the next) need not clear it. The water drawn through the frame, an untrimmed space, a
   // fault halfway through a space or new storage leave it to be cleared whole.
   if (!savings.trimSpaces || !frameClear)
-    Clear({window});
+    Clear({window}, true);
   frameClear = false;
-  if (savings.depthTestOutOfOrderOnly && renderer.DrawsBackToFront(projection))
-    glDisable(GL_DEPTH_TEST);
-  else
+  const bool depthTest = !(savings.depthTestOutOfOrderOnly && renderer.DrawsBackToFront(projection));
+  if (depthTest)
     glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
   drawn.Reset(frameWidth, frameHeight);
   renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr,
                 savings.trimSpaces ? &drawn : nullptr);
@@ -201,21 +202,22 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   if (savings.trimSpaces)
   {
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    Clear(areas);
+    // Without the depth test nothing was written to the depth buffer, which is still clear.
+    Clear(areas, depthTest);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameClear = true;
   }
   PassFinished("space composite", index);
 }
 
-void RenderPool::Clear(const std::vector<PixelRect>& areas)
+void RenderPool::Clear(const std::vector<PixelRect>& areas, bool depth)
 {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& area : areas)
   {
     glScissor(area.x, area.y, area.width, area.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
 }

@@ -46,7 +46,8 @@ public:
     // The frame is composited texel for texel, unfiltered: it has the window's size, so each pixel samples
     // its own texel's centre, and filtering there only costs.
     bool compositeUnfiltered = true;
-    // A space that draws back to front is drawn without the depth test, which would pass every fragment.
+    // A space that draws back to front is drawn without the depth test, which would pass every fragment;
+    // writing no depth, it leaves the depth buffer clear, and a trimmed space then clears only colour.
     bool depthTestOutOfOrderOnly = true;
 
     static Savings None() { return {false, false, false, false, false, false}; }
@@ -64,8 +65,8 @@ private:
   static void DrawWater();
   static void TakeUpWindowSize();
   static void Composite();
-  // Clears colour and depth of the bound frame buffer in each area.
-  static void Clear(const std::vector<PixelRect>& areas);
+  // Clears colour, and depth when asked, of the bound frame buffer in each area.
+  static void Clear(const std::vector<PixelRect>& areas, bool depth);
   static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
   static void PassFinished(const char* pass, int space);
 
