@@ -65,10 +65,10 @@ bool Renderer::Contains(Sprite* sprite, Transform* transform) const
 void Renderer::SortSprites()
 {
   // The depth test compares world depths, and an object's children lie at its own (an archetype's z scale
-  // is 0), whatever their own z. Sorted by their own z alone, a child drawn after a nearer picture was cut
-  // out under the whole of that picture's quad, transparent parts and all. By world depth first, each
-  // picture is drawn over those it lies in front of, and its own z then orders it among the pictures at
-  // its depth: a child over its parent, a gun over the hull.
+  // is 0), whatever their own z. Sorted by their own z alone, a child could come after a nearer picture,
+  // and the depth test would cut it out under the whole of that picture's quad, transparent parts and all.
+  // By world depth first, each picture is drawn over those it lies in front of, and its own z then orders
+  // it among the pictures at its depth: a child over its parent, a gun over the hull.
   std::stable_sort(sprites.begin(), sprites.end(), [](const SpritePair& a, const SpritePair& b) {
     const float aDepth = a.second->GetMatrix()[3][2];
     const float bDepth = b.second->GetMatrix()[3][2];
