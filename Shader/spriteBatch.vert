@@ -1,14 +1,13 @@
 #version 330 core
 
 // One corner of a picture's quad: the textured quad's corner and texture coordinate, then what the picture
-// programs take as uniforms: its matrix (locations 2 to 5), tint, sheet grid and cell, and glow.
+// programs take as uniforms: its matrix (locations 2 to 5), tint, and sheet grid and cell.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 in_texCoord;
 layout(location = 2) in mat4 transformation;
 layout(location = 6) in vec4 in_color;
 layout(location = 7) in uvec2 totalFrames;
 layout(location = 8) in uvec2 currentFrame;
-layout(location = 9) in int in_additive;
 
 uniform sampler2D texture;
 
@@ -17,7 +16,6 @@ out vec2 texCoord;
 flat out vec2 cellLow;
 flat out vec2 cellHigh;
 flat out vec4 color;
-flat out int additive;
 
 void main()
 {
@@ -30,5 +28,4 @@ void main()
   cellLow = vec2(currentFrame) / cells + halfTexel;
   cellHigh = (vec2(currentFrame) + 1.0) / cells - halfTexel;
   color = in_color;
-  additive = in_additive;
 }

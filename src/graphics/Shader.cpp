@@ -31,9 +31,14 @@ std::string ReadShaderFile(const std::string& path)
   return source;
 }
 
-GLuint CompileShader(const std::string& path, GLenum type)
+GLuint CompileShader(const std::string& path, GLenum type, const std::string& defines)
 {
-  const std::string source = ReadShaderFile(path);
+  std::string source = ReadShaderFile(path);
+  if (!defines.empty())
+  {
+    const std::size_t afterVersion = source.rfind("#version", 0) == 0 ? source.find('\n') + 1 : 0;
+    source.insert(afterVersion, defines);
+  }
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &text, nullptr);
@@ -53,7 +58,7 @@ GLuint CompileShader(const std::string& path, GLenum type)
   throw error;
 }
 
-Shader::Shader(std::string vertexPath, std::string fragmentPath)
+Shader::Shader(std::string vertexPath, std::string fragmentPath, const std::string& fragmentDefines)
   : vertexPath(std::move(vertexPath)), fragmentPath(std::move(fragmentPath))
 {
   try
@@ -62,7 +67,7 @@ Shader::Shader(std::string vertexPath, std::string fragmentPath)
     GLuint fragmentShader = 0;
     try
     {
-      fragmentShader = CompileShader(this->fragmentPath, GL_FRAGMENT_SHADER);
+      fragmentShader = CompileShader(this->fragmentPath, GL_FRAGMENT_SHADER, fragmentDefines);
     }
     catch (const Error&)
     {

@@ -11,7 +11,8 @@ class Graphic;
 class Shader
 {
 public:
-  Shader(std::string vertexPath, std::string fragmentPath);
+  // defines are lines the fragment source gets after its #version line: one file, several programs.
+  Shader(std::string vertexPath, std::string fragmentPath, const std::string& fragmentDefines = "");
   virtual void Use();
   virtual ~Shader();
   Shader(const Shader&) = delete;
@@ -52,4 +53,5 @@ private:
 };
 
 std::string ReadShaderFile(const std::string& path);
-GLuint CompileShader(const std::string& path, GLenum type);
+// Compiles the file, with the lines in defines placed after its #version line (a #version must come first).
+GLuint CompileShader(const std::string& path, GLenum type, const std::string& defines = "");

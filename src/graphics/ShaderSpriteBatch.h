@@ -7,8 +7,8 @@
 class ShaderSpriteBatch : public Shader
 {
 public:
-  // Raises when the program did not build.
-  ShaderSpriteBatch();
+  // The program for pictures that glow, or for those that do not. Raises when it did not build.
+  explicit ShaderSpriteBatch(bool glow);
 
   static constexpr GLuint Position = 0;
   static constexpr GLuint TexCoord = 1;
@@ -17,5 +17,4 @@ public:
   static constexpr GLuint Color = 6;
   static constexpr GLuint TotalFrames = 7;
   static constexpr GLuint CurrentFrame = 8;
-  static constexpr GLuint Additive = 9;
 };

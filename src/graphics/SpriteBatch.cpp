@@ -19,7 +19,6 @@ const void* Offset(std::size_t bytes)
 SpriteBatch::SpriteBatch()
 {
   constexpr GLsizei Stride = sizeof(Corner);
-  constexpr std::size_t Instance = offsetof(Corner, instance);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
@@ -31,16 +30,13 @@ SpriteBatch::SpriteBatch()
   glVertexAttribPointer(ShaderSpriteBatch::TexCoord, 2, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, texCoord)));
   for (GLuint column = 0; column < 4; ++column)
     glVertexAttribPointer(ShaderSpriteBatch::Transformation + column, 4, GL_FLOAT, GL_FALSE, Stride,
-                          Offset(Instance + offsetof(SpriteInstance, transformation) + column * sizeof(glm::vec4)));
-  glVertexAttribPointer(ShaderSpriteBatch::Color, 4, GL_FLOAT, GL_FALSE, Stride,
-                        Offset(Instance + offsetof(SpriteInstance, color)));
+                          Offset(offsetof(Corner, transformation) + column * sizeof(glm::vec4)));
+  glVertexAttribPointer(ShaderSpriteBatch::Color, 4, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, color)));
   glVertexAttribIPointer(ShaderSpriteBatch::TotalFrames, 2, GL_UNSIGNED_INT, Stride,
-                         Offset(Instance + offsetof(SpriteInstance, totalFrames)));
+                         Offset(offsetof(Corner, totalFrames)));
   glVertexAttribIPointer(ShaderSpriteBatch::CurrentFrame, 2, GL_UNSIGNED_INT, Stride,
-                         Offset(Instance + offsetof(SpriteInstance, currentFrame)));
-  glVertexAttribIPointer(ShaderSpriteBatch::Additive, 1, GL_INT, Stride,
-                         Offset(Instance + offsetof(SpriteInstance, additive)));
-  for (GLuint location = ShaderSpriteBatch::Position; location <= ShaderSpriteBatch::Additive; ++location)
+                         Offset(offsetof(Corner, currentFrame)));
+  for (GLuint location = ShaderSpriteBatch::Position; location <= ShaderSpriteBatch::CurrentFrame; ++location)
     glEnableVertexAttribArray(location);
 
   glBindVertexArray(0);
@@ -58,11 +54,17 @@ SpriteBatch::~SpriteBatch()
 
 void SpriteBatch::Add(GLuint pictureTexture, const SpriteInstance& instance)
 {
-  if (pictureTexture != texture)
+  if (pictureTexture != texture || instance.additive != glow)
     Flush();
   texture = pictureTexture;
+  glow = instance.additive;
   for (const auto& corner : TextureQuad)
-    corners.push_back({{corner[0], corner[1], corner[2]}, {corner[3], corner[4]}, instance});
+    corners.push_back({{corner[0], corner[1], corner[2]},
+                       {corner[3], corner[4]},
+                       instance.transformation,
+                       instance.color,
+                       instance.totalFrames,
+                       instance.currentFrame});
 }
 
 void SpriteBatch::GrowIndices()
@@ -84,7 +86,7 @@ void SpriteBatch::Flush()
 {
   if (corners.empty())
     return;
-  program.Use();
+  (glow ? glowProgram : program).Use();
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(vertexArray);
   GrowIndices();

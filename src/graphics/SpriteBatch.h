@@ -6,9 +6,10 @@
 #include <GL/glew.h>
 #include <vector>
 
-// Gathers consecutive pictures that share a texture and draws them as one draw of their quads, in the
-// order they came, so depth and blending see them as drawn one by one. Each quad's four corners carry
-// the picture's matrix and the rest, and the program works each corner out as the picture programs do.
+// Gathers consecutive pictures that share a texture and glow alike and draws them as one draw of their
+// quads, in the order they came, so depth and blending see them as drawn one by one. Each quad's four
+// corners carry the picture's matrix and the rest, and the program works each corner out as the picture
+// programs do.
 class SpriteBatch
 {
 public:
@@ -18,7 +19,8 @@ public:
   SpriteBatch(const SpriteBatch&) = delete;
   SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-  // Queues a picture; one of another texture draws the queued run first.
+  // Queues a picture; one of another texture, or that glows where the run does not or the other way
+  // round, draws the queued run first.
   void Add(GLuint texture, const SpriteInstance& instance);
   // Draws the queued run, if any. Call it before anything else draws, and at the end of the list.
   void Flush();
@@ -31,17 +33,22 @@ private:
   {
     float position[3];
     float texCoord[2];
-    SpriteInstance instance;
+    glm::mat4 transformation;
+    glm::vec4 color;
+    glm::uvec2 totalFrames;
+    glm::uvec2 currentFrame;
   };
 
   // Makes the index buffer name at least as many quads as are queued.
   void GrowIndices();
 
-  ShaderSpriteBatch program;
+  ShaderSpriteBatch program{false};
+  ShaderSpriteBatch glowProgram{true};
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLuint texture = 0;
+  bool glow = false;
   std::size_t indexedQuads = 0;
   std::vector<Corner> corners;
 };

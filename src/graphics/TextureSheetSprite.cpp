@@ -62,6 +62,6 @@ GLuint TextureSheetSprite::Batch(const glm::mat4& matrix, SpriteInstance& instan
   instance.color = color;
   instance.totalFrames = glm::uvec2(sheet->columns, sheet->rows);
   instance.currentFrame = glm::uvec2(column, row);
-  instance.additive = additive ? 1 : 0;
+  instance.additive = additive;
   return sheet->id;
 }

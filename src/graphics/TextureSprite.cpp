@@ -45,6 +45,6 @@ GLuint TextureSprite::Batch(const glm::mat4& matrix, SpriteInstance& instance) c
   instance.color = color;
   instance.totalFrames = glm::uvec2(1u, 1u);
   instance.currentFrame = glm::uvec2(0u, 0u);
-  instance.additive = additive ? 1 : 0;
+  instance.additive = additive;
   return texture->id;
 }

@@ -138,11 +138,11 @@ TilesetInfo Tileset()
 
 // The frame's savings must not change a pixel: the same scene is drawn with every saving off and then with
 // some on. The scene has what each saving has to get right: tile layers (one round the window's edges,
-// partly beside it) and sprites over the sea in a
-// full-window space, among them overlapping, part-transparent pictures of two textures interleaved with a
-// square and at several depths; a space of small pictures in the corners over it (one wide, one a sheet
-// cell, one turned, one half outside the window, one faint and glowing), a space with nothing to draw, a
-// switched-off space and a hidden sprite; particles over it.
+// partly beside it) and sprites over the sea in a full-window space, among them overlapping,
+// part-transparent pictures of two textures interleaved with a square and at several depths; a space of
+// small pictures in the corners over it (one wide, one a sheet cell, one turned, one half outside the
+// window, one faint and glowing under one of its texture that does not glow), a space with nothing to
+// draw, a switched-off space and a hidden sprite; particles over it.
 class SavingsScene : public SceneFixture
 {
 protected:
@@ -203,6 +203,8 @@ protected:
     faint->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.1f);
     faint->additive = true;
     hud.renderer.Add(faint, &AddTransform(0.0f, 9.0f, 0.0f, 1.0f));
+    // Next in the order, of the same texture, over the glowing one: it must not glow with it.
+    hud.renderer.Add(Keep(CreateTextureSprite(ShaderPool::textureShader, wide)), &AddTransform(0.4f, 9.2f, 0.0f, 1.0f));
     GraphicSprite* hidden = Square({255, 255, 255, 255});
     hidden->visible = false;
     hud.renderer.Add(hidden, &AddTransform(0.0f, 0.0f, 0.0f, 8.0f));

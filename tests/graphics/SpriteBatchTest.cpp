@@ -10,8 +10,8 @@
 
 namespace
 {
-// What each sprite of a draw list is: a picture of texture 'a' or 'b', one of 'b' that is hidden, or an
-// untextured square.
+// What each sprite of a draw list is: a picture of texture 'a' or 'b', one of 'a' that glows, one of 'b'
+// that is hidden, or an untextured square.
 struct Runs
 {
   const char* name;
@@ -30,12 +30,14 @@ const Runs Cases[] = {
   {"PairsOfEach", "aabba", 3},
   {"SquareBetween", "aa#a", 2},
   {"HiddenBetween", "ahaa", 1},
+  {"GlowBetween", "aga", 3},
+  {"GlowingRun", "gg", 1},
   {"SquaresOnly", "##", 0},
 };
 }
 
-// Consecutive pictures of one texture are one draw, whatever comes between them ends the run: that is
-// the saving, which the pixel comparisons cannot see.
+// Consecutive pictures of one texture that glow alike are one draw, whatever comes between them ends the
+// run: that is the saving, which the pixel comparisons cannot see.
 class SpriteBatchTest : public SceneFixture, public testing::WithParamInterface<Runs>
 {
 };
@@ -54,8 +56,9 @@ TEST_P(SpriteBatchTest, DrawsEachRunOfOneTextureOnce)
       space.renderer.Add(Square({0, 0, 255, 255}), &transform);
       continue;
     }
-    TextureSprite* picture = Keep(CreateTextureSprite(ShaderPool::textureShader, kind == 'a' ? a : b));
+    TextureSprite* picture = Keep(CreateTextureSprite(ShaderPool::textureShader, kind == 'a' || kind == 'g' ? a : b));
     picture->visible = kind != 'h';
+    picture->additive = kind == 'g';
     space.renderer.Add(picture, &transform);
   }
   const int before = RenderPool::spriteBatch->draws;
