@@ -1,8 +1,8 @@
 // Frame cost of the render pool: the water pass, one space's sprites and its composite, with the sprites
-// batched and drawn one by one, beside SDL2's own
-// batched 2D renderer drawing the same scene (an opaque picture over the whole window for the sea, then the
-// same moving sprites) in a window of its own, in the same run. The peer samples the sprites linearly, as the
-// engine does, and also by nearest texel, its default, which draws a different, blockier picture.
+// batched and drawn one by one, for a few scenes of sprites, beside SDL2's own batched 2D renderer drawing
+// the same scene (an opaque picture over the whole window for the sea, then the same moving sprites) in a
+// window of its own, in the same run. The peer samples the sprites linearly, as the engine does, and also
+// by nearest texel, its default, which draws a different, blockier picture.
 // Run under a virtual display: xvfb-run -a -s "-screen 0 1280x720x24" build/sprite_bench
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
@@ -36,7 +36,14 @@ namespace
 {
 constexpr int WarmUpFrames = 30;
 constexpr int TimedFrames = 300;
-constexpr float SpritePixels = 32.0f;
+// The scenes: how many sprites, and how many pixels wide. Many small ones scattered over the window are
+// what a space trimmed to what it drew finds hardest: many areas, each small.
+struct Scene
+{
+  int count;
+  float pixels;
+};
+constexpr Scene Scenes[] = {{0, 32.0f}, {1000, 32.0f}, {10000, 32.0f}, {300, 4.0f}};
 
 constexpr int DiscSize = 64;
 
@@ -85,8 +92,9 @@ glm::vec2 SpritePosition(int i, float time, float width, float height)
   return {x, y};
 }
 
-double Run(Space& space, Texture* texture, int count)
+double Run(Space& space, Texture* texture, const Scene& scene)
 {
+  const int count = scene.count;
   // The camera shows the window one world unit per pixel.
   const float width = static_cast<float>(EngineGlobals::drawableWidth);
   const float height = static_cast<float>(EngineGlobals::drawableHeight);
@@ -97,7 +105,7 @@ double Run(Space& space, Texture* texture, int count)
   {
     sprites.push_back(CreateTextureSprite(ShaderPool::textureShader, texture));
     Transform& transform = transforms[static_cast<std::size_t>(i)];
-    transform.SetScale(glm::vec3(SpritePixels, SpritePixels, 1.0f));
+    transform.SetScale(glm::vec3(scene.pixels, scene.pixels, 1.0f));
     space.renderer.Add(sprites.back().get(), &transform);
   }
 
@@ -171,8 +179,9 @@ public:
   bool Ready() const { return renderer && sprite && sea; }
   const std::string& Driver() const { return driver; }
 
-  double Run(int count, SDL_ScaleMode sampling)
+  double Run(const Scene& scene, SDL_ScaleMode sampling)
   {
+    const float pixels = scene.pixels;
     SDL_SetTextureScaleMode(sprite, sampling);
     const float width = static_cast<float>(EngineGlobals::drawableWidth);
     const float height = static_cast<float>(EngineGlobals::drawableHeight);
@@ -182,11 +191,11 @@ public:
       const float time = static_cast<float>(frame) / 60.0f;
       const auto start = std::chrono::steady_clock::now();
       SDL_RenderCopy(renderer, sea, nullptr, nullptr);
-      for (int i = 0; i < count; ++i)
+      for (int i = 0; i < scene.count; ++i)
       {
         const glm::vec2 at = SpritePosition(i, time, width, height);
-        const SDL_FRect rect{width / 2.0f + at.x - SpritePixels / 2.0f, height / 2.0f - at.y - SpritePixels / 2.0f,
-                             SpritePixels, SpritePixels};
+        const SDL_FRect rect{width / 2.0f + at.x - pixels / 2.0f, height / 2.0f - at.y - pixels / 2.0f, pixels,
+                             pixels};
         SDL_RenderCopyF(renderer, sprite, nullptr, &rect);
       }
       unsigned char pixel[4];
@@ -221,17 +230,16 @@ int main(int, char**)
     Texture* texture = GetTexture(WriteDisc(disc));
     if (!texture)
       return 1;
-    const int counts[] = {0, 1000, 10000};
     std::vector<double> engine;
     std::vector<double> unbatched;
     {
       Space space(1, new State);
       space.camera.SetHeight(static_cast<float>(EngineGlobals::drawableHeight));
-      for (int count : counts)
+      for (const Scene& scene : Scenes)
       {
-        engine.push_back(Run(space, texture, count));
+        engine.push_back(Run(space, texture, scene));
         RenderPool::savings.batchSprites = false;
-        unbatched.push_back(Run(space, texture, count));
+        unbatched.push_back(Run(space, texture, scene));
         RenderPool::savings.batchSprites = true;
       }
     }
@@ -242,10 +250,10 @@ int main(int, char**)
       SdlPeer sdl(disc);
       driver = sdl.Driver();
       if (sdl.Ready())
-        for (int count : counts)
+        for (const Scene& scene : Scenes)
         {
-          peer.push_back(sdl.Run(count, SDL_ScaleModeLinear));
-          peerNearest.push_back(sdl.Run(count, SDL_ScaleModeNearest));
+          peer.push_back(sdl.Run(scene, SDL_ScaleModeLinear));
+          peerNearest.push_back(sdl.Run(scene, SDL_ScaleModeNearest));
         }
       else
         std::printf("SDL2's renderer could not start: %s\n", SDL_GetError());
@@ -254,7 +262,8 @@ int main(int, char**)
                 EngineGlobals::drawableHeight, TimedFrames, WarmUpFrames);
     for (std::size_t i = 0; i < engine.size(); ++i)
     {
-      std::printf("sprites=%-6d engine %7.2f ms (%7.2f ms not batched)", counts[i], engine[i], unbatched[i]);
+      std::printf("sprites=%-6d %2.0f px  engine %7.2f ms (%7.2f ms not batched)", Scenes[i].count, Scenes[i].pixels,
+                  engine[i], unbatched[i]);
       if (!peer.empty())
         std::printf("  SDL2 renderer (%s) %7.2f ms  ratio %.2f (%.2f not batched)  nearest texel %7.2f ms  ratio %.2f",
                     driver.c_str(), peer[i], engine[i] / peer[i], unbatched[i] / peer[i], peerNearest[i],

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "graphics/AreaQuads.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphic.h"
 #include "graphics/GraphicPool.h"
@@ -22,6 +23,7 @@ int RenderPool::frameWidth = 0;
 int RenderPool::frameHeight = 0;
 ShaderScreen* RenderPool::screenShader = nullptr;
 SpriteBatch* RenderPool::spriteBatch = nullptr;
+AreaQuads* RenderPool::areaQuads = nullptr;
 RenderPool::Savings RenderPool::savings;
 void (*RenderPool::passFinished)(const char*, int) = nullptr;
 DrawnBlocks RenderPool::drawn;
@@ -43,6 +45,14 @@ void RenderPool::Initialize()
   try
   {
     spriteBatch = new SpriteBatch;
+  }
+  catch (const Error& error)
+  {
+    std::cout << error << std::endl;
+  }
+  try
+  {
+    areaQuads = new AreaQuads;
   }
   catch (const Error& error)
   {
@@ -107,6 +117,8 @@ void RenderPool::Shutdown()
   frameClear = false;
   delete spriteBatch;
   spriteBatch = nullptr;
+  delete areaQuads;
+  areaQuads = nullptr;
 }
 
 void RenderPool::PassFinished(const char* pass, int space)
@@ -150,7 +162,7 @@ void RenderPool::TakeUpWindowSize()
   glDisable(GL_SCISSOR_TEST);
 }
 
-void RenderPool::Composite()
+void RenderPool::UseFrameTexture()
 {
   screenShader->Use();
   glBindTexture(GL_TEXTURE_2D, frameTexture);
@@ -158,6 +170,11 @@ void RenderPool::Composite()
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   CheckOpenGL("RenderPool", "Render", "While binding frame texture.");
+}
+
+void RenderPool::Composite()
+{
+  UseFrameTexture();
   GraphicPool::screenGraphic->Draw();
 }
 
@@ -166,15 +183,15 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   if (!camera.upToDate)
     camera.Update();
   const glm::mat4 projection = base * camera.matrix;
-  const PixelRect window{0, 0, frameWidth, frameHeight};
 
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
   CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
-  // A trimmed space leaves the frame clear behind it, having cleared what it drew, so the next space (in
+  // A trimmed space leaves the frame clear behind it, having cleared it if it drew, so the next space (in
   // this frame or the next) need not clear it. The water drawn through the frame, an untrimmed space, a
-  // fault halfway through a space or new storage leave it to be cleared whole.
-  if (!savings.trimSpaces || !frameClear)
-    Clear({window}, true);
+  // fault halfway through a space or new storage leave it to be cleared.
+  const bool trim = savings.trimSpaces && areaQuads;
+  if (!trim || !frameClear)
+    Clear(true);
   frameClear = false;
   const bool depthTest = !(savings.depthTestOutOfOrderOnly && renderer.DrawsBackToFront(projection));
   if (depthTest)
@@ -183,43 +200,39 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
     glDisable(GL_DEPTH_TEST);
   drawn.Reset(frameWidth, frameHeight);
   renderer.Draw(projection, savings.batchSprites ? spriteBatch : nullptr, savings.batchTiles ? spriteBatch : nullptr,
-                savings.trimSpaces ? &drawn : nullptr);
+                trim ? &drawn : nullptr);
   PassFinished("space draw", index);
 
-  // Outside what the space drew its frame is clear, and a clear pixel composited changes nothing. The areas
-  // do not overlap, so no pixel is composited twice.
-  const std::vector<PixelRect> areas = savings.trimSpaces ? drawn.Rects() : std::vector<PixelRect>{window};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_DEPTH_TEST);
   CheckOpenGL("RenderPool", "Render", "While unbinding frame buffer.");
-  glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& area : areas)
+  if (!trim)
   {
-    glScissor(area.x, area.y, area.width, area.height);
     Composite();
+    PassFinished("space composite", index);
+    return;
   }
-  glDisable(GL_SCISSOR_TEST);
-  if (savings.trimSpaces)
+  // Outside what the space drew its frame is clear, and a clear pixel composited changes nothing. The areas
+  // do not overlap, so no pixel is composited twice.
+  const std::vector<PixelRect> areas = drawn.Rects();
+  if (!areas.empty())
   {
+    UseFrameTexture();
+    areaQuads->Draw(areas, frameWidth, frameHeight);
+    // One clear of the whole frame: a clear of each area alone costs a software rasteriser about as much
+    // as a draw. Without the depth test nothing was written to the depth buffer, which is still clear.
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    // Without the depth test nothing was written to the depth buffer, which is still clear.
-    Clear(areas, depthTest);
+    Clear(depthTest);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    frameClear = true;
   }
+  frameClear = true;
   PassFinished("space composite", index);
 }
 
-void RenderPool::Clear(const std::vector<PixelRect>& areas, bool depth)
+void RenderPool::Clear(bool depth)
 {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& area : areas)
-  {
-    glScissor(area.x, area.y, area.width, area.height);
-    glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-  }
-  glDisable(GL_SCISSOR_TEST);
+  glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 }
 
 void RenderPool::Render()

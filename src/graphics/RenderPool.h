@@ -4,8 +4,8 @@
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
-#include <vector>
 
+class AreaQuads;
 class Camera;
 class Renderer;
 class ShaderScreen;
@@ -31,13 +31,16 @@ public:
   static ShaderScreen* screenShader;
   // Draws runs of pictures that share a texture in one go; null before start-up or when its program failed.
   static SpriteBatch* spriteBatch;
+  // Composites a trimmed space where it drew in one draw; null when it failed, and spaces go untrimmed.
+  static AreaQuads* areaQuads;
 
   // Savings that leave every pixel as it was; a benchmark or a test sets them whole to compare.
   struct Savings
   {
     // The water is drawn straight into the window rather than into the frame and then composited.
     bool waterInWindow = true;
-    // A space's frame is cleared and composited only where it draws, and not at all when it draws nothing.
+    // A space's frame is composited only where it draws, in one draw, and neither composited nor cleared
+    // when it draws nothing.
     bool trimSpaces = true;
     // Consecutive pictures with one texture are drawn as one draw.
     bool batchSprites = true;
@@ -64,9 +67,12 @@ private:
   static void AllocateStorage();
   static void DrawWater();
   static void TakeUpWindowSize();
+  // Makes the screen program sample the frame, for a composite.
+  static void UseFrameTexture();
+  // Composites the whole frame over the window.
   static void Composite();
-  // Clears colour, and depth when asked, of the bound frame buffer in each area.
-  static void Clear(const std::vector<PixelRect>& areas, bool depth);
+  // Clears colour, and depth when asked, of the bound frame buffer.
+  static void Clear(bool depth);
   static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
   static void PassFinished(const char* pass, int space);
 

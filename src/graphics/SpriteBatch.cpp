@@ -1,10 +1,8 @@
 #include "graphics/SpriteBatch.h"
 
 #include "core/Error.h"
-#include "graphics/QuadIndices.h"
 #include "graphics/TextureQuad.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,10 +19,8 @@ SpriteBatch::SpriteBatch()
   constexpr GLsizei Stride = sizeof(Corner);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
-  glGenBuffers(1, &indexBuffer);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 
   glVertexAttribPointer(ShaderSpriteBatch::Position, 3, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, position)));
   glVertexAttribPointer(ShaderSpriteBatch::TexCoord, 2, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, texCoord)));
@@ -41,14 +37,12 @@ SpriteBatch::SpriteBatch()
 
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   CheckOpenGL("SpriteBatch", "SpriteBatch()", "Encountered while setting up the corner attributes.");
 }
 
 SpriteBatch::~SpriteBatch()
 {
   glDeleteBuffers(1, &vertexBuffer);
-  glDeleteBuffers(1, &indexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
 }
 
@@ -67,21 +61,6 @@ void SpriteBatch::Add(GLuint pictureTexture, const SpriteInstance& instance)
                        instance.currentFrame});
 }
 
-void SpriteBatch::GrowIndices()
-{
-  const std::size_t quads = corners.size() / 4;
-  if (quads <= indexedQuads)
-    return;
-  indexedQuads = std::max(quads, indexedQuads * 2);
-  std::vector<GLuint> indices;
-  indices.reserve(indexedQuads * 6);
-  for (std::size_t quad = 0; quad < indexedQuads; ++quad)
-    for (const GLuint index : QuadIndices)
-      indices.push_back(static_cast<GLuint>(quad * 4) + index);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-               GL_STATIC_DRAW);
-}
-
 void SpriteBatch::Flush()
 {
   if (corners.empty())
@@ -89,7 +68,7 @@ void SpriteBatch::Flush()
   (glow ? glowProgram : program).Use();
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(vertexArray);
-  GrowIndices();
+  indices.Bind(corners.size() / 4);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)), corners.data(),
                GL_STREAM_DRAW);

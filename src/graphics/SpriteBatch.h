@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/QuadIndexBuffer.h"
 #include "graphics/ShaderSpriteBatch.h"
 #include "graphics/SpriteInstance.h"
 
@@ -39,16 +40,12 @@ private:
     glm::uvec2 currentFrame;
   };
 
-  // Makes the index buffer name at least as many quads as are queued.
-  void GrowIndices();
-
   ShaderSpriteBatch program{false};
   ShaderSpriteBatch glowProgram{true};
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
-  GLuint indexBuffer = 0;
+  QuadIndexBuffer indices;
   GLuint texture = 0;
   bool glow = false;
-  std::size_t indexedQuads = 0;
   std::vector<Corner> corners;
 };
