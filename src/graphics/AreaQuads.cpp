@@ -1,30 +1,13 @@
 #include "graphics/AreaQuads.h"
 
 #include "core/Error.h"
+#include "graphics/ShaderScreen.h"
 
-#include <cstdint>
-
-namespace
-{
-// Where every program that draws the screen quad takes its corner and texture coordinate.
-constexpr GLuint Position = 0;
-constexpr GLuint TexCoord = 1;
-constexpr GLsizei Stride = 4 * sizeof(float);
-}
-
-AreaQuads::AreaQuads()
+AreaQuads::AreaQuads(const ShaderScreen& program)
 {
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, Stride, nullptr);
-  glVertexAttribPointer(TexCoord, 2, GL_FLOAT, GL_FALSE, Stride,
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(2 * sizeof(float))));
-  glEnableVertexAttribArray(Position);
-  glEnableVertexAttribArray(TexCoord);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  program.SetLayoutOf(vertexArray, vertexBuffer);
   CheckOpenGL("AreaQuads", "AreaQuads()", "Encountered while setting up the area quads.");
 }
 

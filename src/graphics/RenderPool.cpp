@@ -52,7 +52,8 @@ void RenderPool::Initialize()
   }
   try
   {
-    areaQuads = new AreaQuads;
+    if (screenShader)
+      areaQuads = new AreaQuads(*screenShader);
   }
   catch (const Error& error)
   {

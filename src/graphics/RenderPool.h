@@ -31,7 +31,8 @@ public:
   static ShaderScreen* screenShader;
   // Draws runs of pictures that share a texture in one go; null before start-up or when its program failed.
   static SpriteBatch* spriteBatch;
-  // Composites a trimmed space where it drew in one draw; null when it failed, and spaces go untrimmed.
+  // Composites a trimmed space where it drew in one draw; null when it failed or the screen program did,
+  // and spaces go untrimmed.
   static AreaQuads* areaQuads;
 
   // Savings that leave every pixel as it was; a benchmark or a test sets them whole to compare.

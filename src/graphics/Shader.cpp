@@ -170,8 +170,13 @@ void Shader::CheckLocation(GLint location, const char* function, const char* mes
 
 void Shader::SetLayout(const Graphic* graphic, std::initializer_list<AttributeLayout> layout)
 {
-  glBindVertexArray(graphic->vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, graphic->vertexBuffer);
+  SetLayout(graphic->vertexArray, graphic->vertexBuffer, layout);
+}
+
+void Shader::SetLayout(GLuint vertexArray, GLuint vertexBuffer, std::initializer_list<AttributeLayout> layout)
+{
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   for (const AttributeLayout& attribute : layout)
   {
     const GLuint index = static_cast<GLuint>(attribute.location);
@@ -186,6 +191,12 @@ void Shader::SetLayout(const Graphic* graphic, std::initializer_list<AttributeLa
 
 void Shader::SetScreenLayout(GLint inPosition, GLint inTexCoord)
 {
+  SetScreenLayout(GraphicPool::screenGraphic->vertexArray, GraphicPool::screenGraphic->vertexBuffer, inPosition,
+                  inTexCoord);
+}
+
+void Shader::SetScreenLayout(GLuint vertexArray, GLuint vertexBuffer, GLint inPosition, GLint inTexCoord)
+{
   constexpr int Stride = 4 * sizeof(float);
-  SetLayout(GraphicPool::screenGraphic, {{inPosition, 2, Stride, 0}, {inTexCoord, 2, Stride, 2 * sizeof(float)}});
+  SetLayout(vertexArray, vertexBuffer, {{inPosition, 2, Stride, 0}, {inTexCoord, 2, Stride, 2 * sizeof(float)}});
 }

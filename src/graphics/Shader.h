@@ -41,8 +41,11 @@ protected:
   // Sets and enables the attribute pointers on the graphic's vertex array. Programs that share a
   // graphic give each attribute name the same location, so their layouts agree.
   static void SetLayout(const Graphic* graphic, std::initializer_list<AttributeLayout> layout);
-  // The screen quad's layout: x, y then u, v, 16 bytes a vertex.
+  static void SetLayout(GLuint vertexArray, GLuint vertexBuffer, std::initializer_list<AttributeLayout> layout);
+  // The screen quad's layout: x, y then u, v, 16 bytes a vertex; on the screen graphic, or on another mesh
+  // of such vertices.
   static void SetScreenLayout(GLint inPosition, GLint inTexCoord);
+  static void SetScreenLayout(GLuint vertexArray, GLuint vertexBuffer, GLint inPosition, GLint inTexCoord);
 
 private:
   // Links the two compiled shaders into programId and deletes them, linked or not.

@@ -18,3 +18,8 @@ ShaderScreen::ShaderScreen(const std::string& vertexPath, const std::string& fra
   SetScreenLayout(in_position, in_texCoord);
   CheckOpenGL("ShaderScreen", "ShaderScreen()", "Thrown while preparing the attributes.");
 }
+
+void ShaderScreen::SetLayoutOf(GLuint vertexArray, GLuint vertexBuffer) const
+{
+  SetScreenLayout(vertexArray, vertexBuffer, in_position, in_texCoord);
+}
