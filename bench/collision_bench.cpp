@@ -15,6 +15,8 @@
 #include "spaces/SpaceManager.h"
 #include "spaces/State.h"
 #include "spaces/StateFactory.h"
+#include "support/CaptureStdout.h"
+#include "support/WalledRocks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,52 +24,19 @@
 #include <limits>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <vector>
 
 namespace
 {
-constexpr int MapSize = 100;  // tiles per side, tile size 1, centred on the origin
+constexpr int MapSize = 100;  // tiles per side
 constexpr int Frames = 40;
-
-// A border wall and a scattering of rocks: the layer a level names "Tilemap".
-std::unique_ptr<TileMap> MakeSolidMap(ObjectManager& objects, std::mt19937& random)
-{
-  Json::Value layer;
-  const float origin = -static_cast<float>(MapSize) / 2.0f;
-  layer["x"] = origin;
-  layer["y"] = -origin;
-  layer["width"] = MapSize;
-  layer["height"] = MapSize;
-  layer["data"] = Json::Value(Json::arrayValue);
-  std::uniform_int_distribution<int> rock(0, 49);
-  for (int row = 0; row < MapSize; ++row)
-    for (int column = 0; column < MapSize; ++column)
-    {
-      const bool border = row == 0 || column == 0 || row == MapSize - 1 || column == MapSize - 1;
-      layer["data"].append(border || rock(random) == 0 ? 1 : 0);
-    }
-  TilesetInfo tileset;
-  tileset.rows = 1;
-  tileset.columns = 1;
-  tileset.tileCount = 1;
-  tileset.tileSize = 1.0f;
-  tileset.collides = true;
-  // No tileset image is needed to collide; the missing texture's report is kept off the figures.
-  std::ostringstream sink;
-  std::streambuf* previous = std::cout.rdbuf(sink.rdbuf());
-  auto map = std::make_unique<TileMap>(layer, objects, tileset);
-  std::cout.rdbuf(previous);
-  return map;
-}
 
 void AddBodies(ObjectManager& objects, int count, std::mt19937& random)
 {
   const float reach = static_cast<float>(MapSize) / 2.0f - 2.0f;
   std::uniform_real_distribution<float> place(-reach, reach);
   std::uniform_real_distribution<float> speed(-6.0f, 6.0f);
-  std::ostringstream sink;
-  std::streambuf* previous = std::cout.rdbuf(sink.rdbuf());
+  CaptureStdout quiet;
   for (int i = 0; i < count; ++i)
   {
     Object* object = objects.AddObject("body");
@@ -80,7 +49,6 @@ void AddBodies(ObjectManager& objects, int count, std::mt19937& random)
     object->AddComponent(collider);
     collider->Initialize();
   }
-  std::cout.rdbuf(previous);
 }
 
 double MedianPassMilliseconds(int count, std::size_t gridFrom)
@@ -89,7 +57,12 @@ double MedianPassMilliseconds(int count, std::size_t gridFrom)
   State* state = SpaceManager::Find(id)->state;
   ObjectManager& objects = state->objects;
   std::mt19937 random(1234u + static_cast<unsigned>(count));
-  std::unique_ptr<TileMap> map = MakeSolidMap(objects, random);
+  std::unique_ptr<TileMap> map;
+  {
+    // No tileset image is needed to collide; the missing texture's report is kept off the figures.
+    CaptureStdout quiet;
+    map = MakeWalledRocks(objects, MapSize, 50, random);
+  }
   state->tileMaps.push_back(map.get());
   AddBodies(objects, count, random);
   objects.Collisions().gridFrom = gridFrom;

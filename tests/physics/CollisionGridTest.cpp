@@ -2,6 +2,7 @@
 #include "physics/PhysicsWorld.h"
 #include "spaces/Space.h"
 #include "support/RecordingState.h"
+#include "support/WalledRocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,27 +59,7 @@ public:
 private:
   void AddMap(const Scene& scene, std::mt19937& random)
   {
-    const int size = static_cast<int>(2.0f * scene.spread) + 4;
-    Json::Value layer;
-    layer["x"] = -static_cast<float>(size) / 2.0f;
-    layer["y"] = static_cast<float>(size) / 2.0f;
-    layer["width"] = size;
-    layer["height"] = size;
-    layer["data"] = Json::Value(Json::arrayValue);
-    std::uniform_int_distribution<int> rock(0, 29);
-    for (int row = 0; row < size; ++row)
-      for (int column = 0; column < size; ++column)
-      {
-        const bool border = row == 0 || column == 0 || row == size - 1 || column == size - 1;
-        layer["data"].append(border || rock(random) == 0 ? 1 : 0);
-      }
-    TilesetInfo tileset;
-    tileset.rows = 1;
-    tileset.columns = 1;
-    tileset.tileCount = 1;
-    tileset.tileSize = 1.0f;
-    tileset.collides = true;
-    map = std::make_unique<TileMap>(layer, state->objects, tileset);
+    map = MakeWalledRocks(state->objects, static_cast<int>(2.0f * scene.spread) + 4, 30, random);
     state->tileMaps.push_back(map.get());
   }
 
