@@ -27,7 +27,7 @@ AreaQuads* RenderPool::areaQuads = nullptr;
 RenderPool::Savings RenderPool::savings;
 void (*RenderPool::passFinished)(const char*, int) = nullptr;
 DrawnBlocks RenderPool::drawn;
-bool RenderPool::frameClear = false;
+GLbitfield RenderPool::frameDirty = RenderPool::AllFrameBuffers;
 
 void RenderPool::Initialize()
 {
@@ -98,7 +98,7 @@ void RenderPool::GenerateFrameTexture()
 
 void RenderPool::AllocateStorage()
 {
-  frameClear = false;
+  frameDirty = AllFrameBuffers;
   glBindTexture(GL_TEXTURE_2D, frameTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameWidth, frameHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -115,7 +115,7 @@ void RenderPool::Shutdown()
   frameBuffer = 0;
   frameTexture = 0;
   renderBuffer = 0;
-  frameClear = false;
+  frameDirty = AllFrameBuffers;
   delete spriteBatch;
   spriteBatch = nullptr;
   delete areaQuads;
@@ -145,7 +145,7 @@ void RenderPool::DrawWater()
   PassFinished("water", -1);
   if (!savings.waterInWindow)
   {
-    frameClear = false;
+    frameDirty |= GL_COLOR_BUFFER_BIT;
     Composite();
     PassFinished("water composite", -1);
   }
@@ -187,13 +187,12 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
 
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
   CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
-  // A trimmed space leaves the frame clear behind it, having cleared it if it drew, so the next space (in
-  // this frame or the next) need not clear it. The water drawn through the frame, an untrimmed space, a
-  // fault halfway through a space or new storage leave it to be cleared.
+  ClearFrame();
+  // An untrimmed space, or a fault halfway through the draw, leaves anything in the frame. A trimmed space
+  // marks what it left, so that the next space (in this frame or the next) clears only that, and nothing
+  // after a space that drew nothing.
+  frameDirty = AllFrameBuffers;
   const bool trim = savings.trimSpaces && areaQuads;
-  if (!trim || !frameClear)
-    Clear(true);
-  frameClear = false;
   const bool depthTest = !(savings.depthTestOutOfOrderOnly && renderer.DrawsBackToFront(projection));
   if (depthTest)
     glEnable(GL_DEPTH_TEST);
@@ -216,24 +215,28 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   // Outside what the space drew its frame is clear, and a clear pixel composited changes nothing. The areas
   // do not overlap, so no pixel is composited twice.
   const std::vector<PixelRect> areas = drawn.Rects();
+  frameDirty = 0;
   if (!areas.empty())
   {
     UseFrameTexture();
     areaQuads->Draw(areas, frameWidth, frameHeight);
-    // One clear of the whole frame: a clear of each area alone costs a software rasteriser about as much
-    // as a draw. Without the depth test nothing was written to the depth buffer, which is still clear.
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    Clear(depthTest);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Without the depth test nothing was written to the depth buffer, which is still clear.
+    frameDirty = depthTest ? AllFrameBuffers : GL_COLOR_BUFFER_BIT;
   }
-  frameClear = true;
   PassFinished("space composite", index);
 }
 
-void RenderPool::Clear(bool depth)
+void RenderPool::ClearFrame()
 {
+  // Cleared as the frame is next drawn into rather than straight after its composite: a software
+  // rasteriser runs a clear on its own as a pass of its own, which costs it as much as a small draw,
+  // where a clear at the start of a draw goes with that draw. One clear of the whole frame, because a
+  // clear of each area alone costs about as much as a draw.
+  if (frameDirty == 0)
+    return;
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  glClear(frameDirty);
+  frameDirty = 0;
 }
 
 void RenderPool::Render()

@@ -72,13 +72,14 @@ private:
   static void UseFrameTexture();
   // Composites the whole frame over the window.
   static void Composite();
-  // Clears colour, and depth when asked, of the bound frame buffer.
-  static void Clear(bool depth);
+  // Clears what frameDirty names of the bound frame buffer.
+  static void ClearFrame();
   static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
   static void PassFinished(const char* pass, int space);
 
   // What the space being drawn drew into the frame.
   static DrawnBlocks drawn;
-  // Whether the frame holds nothing: no colour, no depth.
-  static bool frameClear;
+  // The buffers of the frame that may hold something: colour, depth, both or none.
+  static GLbitfield frameDirty;
+  static constexpr GLbitfield AllFrameBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 };

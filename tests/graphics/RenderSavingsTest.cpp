@@ -277,7 +277,7 @@ TEST_F(KeptTileCellsTest, ATileChangedBetweenFramesShowsChanged)
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
 }
 
-// A trimmed space clears what it drew once it is composited, and the next frame relies on that: a picture
+// A trimmed space leaves what it drew to be cleared when the frame is next drawn into: a picture
 // moved a little, within the blocks it drew into before, must leave nothing of where it was.
 TEST_F(KeptTileCellsTest, APictureMovedBetweenFramesLeavesNothingBehind)
 {
@@ -445,4 +445,20 @@ TEST_F(DepthTestKeptTest, APictureDrawnAfterNearerTilesStaysBehindThem)
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
   EXPECT_FALSE(Near(PixelAt(-9.0f, -4.0f, Height), {230, 230, 230, 255})) << "an opaque tile, where both lie";
   EXPECT_TRUE(Near(PixelAt(-9.0f, -6.0f, Height), {230, 230, 230, 255})) << "the picture, in the empty cell";
+}
+
+// A space drawn with the depth test leaves depth in the frame, which must be gone before the next frame:
+// where a tile was taken away, the picture behind it must show, not stay hidden behind the old tile.
+TEST_F(DepthTestKeptTest, ATileTakenAwayBetweenFramesUncoversThePictureBehindIt)
+{
+  Space& space = AddSpace(Height);
+  tiles = std::make_unique<TileMap>(TileLayer(), objects, Tileset());
+  space.renderer.Add(tiles.get());
+  space.renderer.Add(Square({230, 230, 230, 255}), &AddTransform(-7.0f, -3.0f, -9.0f, 8.0f));
+  Draw(RenderPool::Savings{});
+  tiles->rows[0][0] = 0;
+  const std::vector<unsigned char> saved = Draw(RenderPool::Savings{});
+  EXPECT_TRUE(Near(PixelAt(-9.0f, -4.0f, Height), {230, 230, 230, 255})) << "the picture, where the tile was";
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
 }
