@@ -17,6 +17,7 @@ const void* Offset(std::size_t bytes)
 SpriteBatch::SpriteBatch()
 {
   constexpr GLsizei Stride = sizeof(Corner);
+  constexpr std::size_t Instance = offsetof(Corner, instance);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glBindVertexArray(vertexArray);
@@ -26,12 +27,13 @@ SpriteBatch::SpriteBatch()
   glVertexAttribPointer(ShaderSpriteBatch::TexCoord, 2, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, texCoord)));
   for (GLuint column = 0; column < 4; ++column)
     glVertexAttribPointer(ShaderSpriteBatch::Transformation + column, 4, GL_FLOAT, GL_FALSE, Stride,
-                          Offset(offsetof(Corner, transformation) + column * sizeof(glm::vec4)));
-  glVertexAttribPointer(ShaderSpriteBatch::Color, 4, GL_FLOAT, GL_FALSE, Stride, Offset(offsetof(Corner, color)));
+                          Offset(Instance + offsetof(SpriteInstance, transformation) + column * sizeof(glm::vec4)));
+  glVertexAttribPointer(ShaderSpriteBatch::Color, 4, GL_FLOAT, GL_FALSE, Stride,
+                        Offset(Instance + offsetof(SpriteInstance, color)));
   glVertexAttribIPointer(ShaderSpriteBatch::TotalFrames, 2, GL_UNSIGNED_INT, Stride,
-                         Offset(offsetof(Corner, totalFrames)));
+                         Offset(Instance + offsetof(SpriteInstance, totalFrames)));
   glVertexAttribIPointer(ShaderSpriteBatch::CurrentFrame, 2, GL_UNSIGNED_INT, Stride,
-                         Offset(offsetof(Corner, currentFrame)));
+                         Offset(Instance + offsetof(SpriteInstance, currentFrame)));
   for (GLuint location = ShaderSpriteBatch::Position; location <= ShaderSpriteBatch::CurrentFrame; ++location)
     glEnableVertexAttribArray(location);
 
@@ -53,12 +55,7 @@ void SpriteBatch::Add(GLuint pictureTexture, const SpriteInstance& instance)
   texture = pictureTexture;
   glow = instance.additive;
   for (const auto& corner : TextureQuad)
-    corners.push_back({{corner[0], corner[1], corner[2]},
-                       {corner[3], corner[4]},
-                       instance.transformation,
-                       instance.color,
-                       instance.totalFrames,
-                       instance.currentFrame});
+    corners.push_back({{corner[0], corner[1], corner[2]}, {corner[3], corner[4]}, instance});
 }
 
 void SpriteBatch::Flush()

@@ -34,10 +34,8 @@ private:
   {
     float position[3];
     float texCoord[2];
-    glm::mat4 transformation;
-    glm::vec4 color;
-    glm::uvec2 totalFrames;
-    glm::uvec2 currentFrame;
+    // Its glow is not read per corner: it picks the run's program.
+    SpriteInstance instance;
   };
 
   ShaderSpriteBatch program{false};
