@@ -29,36 +29,33 @@ void (*RenderPool::passFinished)(const char*, int) = nullptr;
 DrawnBlocks RenderPool::drawn;
 GLbitfield RenderPool::frameDirty = RenderPool::AllFrameBuffers;
 
+namespace
+{
+// One step of start-up: a step that fails is reported, and the frame is drawn without what it gives.
+template <class Step> void StartOrReport(Step step)
+{
+  try
+  {
+    step();
+  }
+  catch (const Error& error)
+  {
+    std::cout << error << std::endl;
+  }
+}
+}
+
 void RenderPool::Initialize()
 {
   screenShader = ShaderPool::screenShader;
   frameWidth = EngineGlobals::drawableWidth;
   frameHeight = EngineGlobals::drawableHeight;
-  try
-  {
-    CreateFrameBuffer();
-  }
-  catch (const Error& error)
-  {
-    std::cout << error << std::endl;
-  }
-  try
-  {
-    spriteBatch = new SpriteBatch;
-  }
-  catch (const Error& error)
-  {
-    std::cout << error << std::endl;
-  }
-  try
-  {
+  StartOrReport(CreateFrameBuffer);
+  StartOrReport([] { spriteBatch = new SpriteBatch; });
+  StartOrReport([] {
     if (screenShader)
       areaQuads = new AreaQuads(*screenShader);
-  }
-  catch (const Error& error)
-  {
-    std::cout << error << std::endl;
-  }
+  });
 }
 
 void RenderPool::CreateFrameBuffer()
@@ -215,14 +212,14 @@ void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const 
   // Outside what the space drew its frame is clear, and a clear pixel composited changes nothing. The areas
   // do not overlap, so no pixel is composited twice.
   const std::vector<PixelRect> areas = drawn.Rects();
-  frameDirty = 0;
   if (!areas.empty())
   {
     UseFrameTexture();
     areaQuads->Draw(areas, frameWidth, frameHeight);
-    // Without the depth test nothing was written to the depth buffer, which is still clear.
-    frameDirty = depthTest ? AllFrameBuffers : GL_COLOR_BUFFER_BIT;
   }
+  // Marked only once the composite is done, so a fault in it leaves the frame to be cleared whole. Without
+  // the depth test nothing was written to the depth buffer, which is still clear.
+  frameDirty = areas.empty() ? 0 : depthTest ? AllFrameBuffers : GL_COLOR_BUFFER_BIT;
   PassFinished("space composite", index);
 }
 
@@ -256,8 +253,7 @@ void RenderPool::Render()
     AllocateStorage();
   }
 
-  // This also turns off a scissor that a fault raised halfway through a space's composite last frame can
-  // have left on, where it would cut the water too.
+  // This also turns off a scissor that anything before the frame left on, where it would cut the water too.
   TakeUpWindowSize();
   DrawWater();
 

@@ -293,8 +293,8 @@ TEST_F(WaterTest, FrequencyChangesTheWaveLength)
   EXPECT_NEAR(fast, 3 * slow, 2) << slow << " crests, then " << fast;
 }
 
-// A fault raised in the middle of a space's composite leaves the scissor as it was; the next frame's water
-// still covers the whole window.
+// A scissor left on before the frame, by a fault raised halfway through some draw, must not cut the
+// water: it still covers the whole window.
 TEST_F(RenderPoolTest, AScissorLeftOnByAFaultDoesNotCutTheNextFramesWater)
 {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,11 +1,13 @@
 #include "graphics/SceneFixture.h"
 #include "graphics/TestImage.h"
 
+#include "core/Error.h"
 #include "graphics/DrawnBlocks.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicPool.h"
 #include "graphics/GraphicSprite.h"
 #include "graphics/ShaderPool.h"
+#include "graphics/ShaderScreen.h"
 #include "graphics/ShaderTexture.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
@@ -285,6 +287,35 @@ TEST_F(KeptTileCellsTest, APictureMovedBetweenFramesLeavesNothingBehind)
   Draw(RenderPool::Savings{});
   Transform& moved = *spaces[1]->renderer.sprites[0].second;
   moved.SetPosition(moved.position + glm::vec3(0.3f, -0.2f, 0.0f));
+  const std::vector<unsigned char> saved = Draw(RenderPool::Savings{});
+  const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
+  EXPECT_TRUE(plain == saved) << Difference(plain, saved);
+}
+
+// The screen program failing as it is put to use: a fault halfway through a space's composite.
+class FailingScreenProgram : public ShaderScreen
+{
+public:
+  FailingScreenProgram() : ShaderScreen("Shader/screen.vert", "Shader/screen.frag") {}
+
+  void Use() override
+  {
+    Error error("FailingScreenProgram", "Use");
+    error.Add("The composite fails here.");
+    throw error;
+  }
+};
+
+// A space whose composite faults has drawn into the frame all the same: the next frame must not draw over
+// what it left, where the part-transparent pictures would blend over their own last picture.
+TEST_F(KeptTileCellsTest, AFaultInACompositeLeavesNothingInTheNextFrame)
+{
+  BuildScene();
+  ShaderScreen* const screen = RenderPool::screenShader;
+  FailingScreenProgram failing;
+  RenderPool::screenShader = &failing;
+  EXPECT_THROW(Draw(RenderPool::Savings{}), Error);
+  RenderPool::screenShader = screen;
   const std::vector<unsigned char> saved = Draw(RenderPool::Savings{});
   const std::vector<unsigned char> plain = Draw(RenderPool::Savings::None());
   EXPECT_TRUE(plain == saved) << Difference(plain, saved);
