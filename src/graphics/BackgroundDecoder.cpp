@@ -41,8 +41,9 @@ void BackgroundDecoder::Add(const std::vector<std::string>& paths, int maxSide)
                    [](const auto& one, const auto& other) { return one.first < other.first; });
   {
     std::lock_guard<std::mutex> lock(mutex);
-    for (const auto& [size, path] : bySize)
+    for (const auto& sized : bySize)
     {
+      const std::string& path = sized.second;
       const bool known =
         path == inHand || held.count(path) ||
         std::any_of(queue.begin(), queue.end(), [&path](const Queued& queued) { return queued.path == path; });

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 class AreaQuads;
-class Camera;
+struct Camera;
 class Renderer;
 class ShaderScreen;
 class SpriteBatch;

@@ -143,11 +143,11 @@ StereoFrames OutputCapture::Record(std::size_t count, const std::function<void()
 
 void WriteStandardSounds()
 {
-  const std::size_t second = 44100;
+  constexpr std::size_t second = 44100;
   WriteWav("Resources/audio/left.wav", second, [](std::size_t) { return std::make_pair(0.5f, 0.0f); });
   WriteWav("Resources/audio/right.wav", second, [](std::size_t) { return std::make_pair(0.0f, 0.5f); });
   WriteWav("Resources/audio/both.wav", second, [](std::size_t) { return std::make_pair(0.5f, 0.5f); });
-  WriteWav("Resources/audio/ramp.wav", second, [second](std::size_t frame) {
+  WriteWav("Resources/audio/ramp.wav", second, [](std::size_t frame) {
     return std::make_pair(0.5f * static_cast<float>(frame) / static_cast<float>(second), 0.25f);
   });
   WriteWav("Resources/audio/tone.wav", second, [](std::size_t frame) {
