@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/Error.h"
 #include "core/Game.h"
+#include "graphics/TextureCache.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// More than the game ships pictures, so the shipped ones stay cached from input to input.
+constexpr std::size_t CachedTexturesKept = 512;
+
 std::string MakeScratchFolder()
 {
   std::string pattern = (fs::temp_directory_path() / "hullrun-fuzz-XXXXXX").string();
@@ -102,4 +106,6 @@ void ForgetInput()
 {
   SpaceManager::Clear();
   StateFactory::ResetExists();
+  if (CachedTextureCount() > CachedTexturesKept)
+    PurgeTextures();
 }

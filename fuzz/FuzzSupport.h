@@ -25,8 +25,10 @@ void StartGraphics();
 
 // Removes the spaces one input's objects pushed (a player's heads-up display), as the game removes them
 // when a level ends. Textures stay cached, as they do in the game from level to level: decoding the
-// shipped pictures again for every input would take nearly all of the fuzzing time, and a path an input
-// invents costs the cache a few bytes.
+// shipped pictures again for every input would take nearly all of the fuzzing time. But an input that
+// names a shipped picture another way ("Menu//Quit.png", "Menu/./Quit.png") gets a texture of its own, as
+// it would in the game; millions of inputs gather enough of them to fill the memory, so once the cache
+// holds more textures than the game ships it is emptied.
 void ForgetInput();
 
 // Makes a working folder in the scratch folder whose "Resources/audio/" holds the shipped banks and sound

@@ -38,8 +38,8 @@ long FaultsOfOnePicture(std::size_t bytes)
 // instead of touching fresh ones.
 TEST(HeapPolicyTest, APictureAfterLargerOnesReusesTheirPages)
 {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer's allocator keeps its own policy";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator keeps its own policy";
 #endif
   KeepFreedMemory();
   FaultsOfOnePicture(PictureBytes);
