@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// More than the game ships pictures, so the shipped ones stay cached from input to input.
+// Several times the pictures the game ships, so those stay cached from input to input.
 constexpr std::size_t CachedTexturesKept = 512;
 
 std::string MakeScratchFolder()

@@ -28,7 +28,7 @@ void StartGraphics();
 // shipped pictures again for every input would take nearly all of the fuzzing time. But an input that
 // names a shipped picture another way ("Menu//Quit.png", "Menu/./Quit.png") gets a texture of its own, as
 // it would in the game; millions of inputs gather enough of them to fill the memory, so once the cache
-// holds more textures than the game ships it is emptied.
+// holds several times the textures the game ships it is emptied.
 void ForgetInput();
 
 // Makes a working folder in the scratch folder whose "Resources/audio/" holds the shipped banks and sound
