@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -41,45 +42,64 @@ Cell CellAt(const TileMap& map, float worldX, float worldY)
   return cell;
 }
 
-void Push(Collider& collider, const TileMap& map, const glm::vec2& point, const glm::vec2& axis, float offset)
+// The push that would take one outline point out of its solid tile: along which axis, and how far.
+struct Push
 {
-  const float a = Sign(offset) * (map.tileSize / 2.0f - std::fabs(offset));
+  glm::vec2 point;
+  glm::vec2 axis;
+  float distance;
+};
+
+Push PushOut(const TileMap& map, const Cell& cell, const glm::vec2& point, const glm::vec2& w)
+{
+  const glm::vec2 centre(map.x + map.tileSize * static_cast<float>(cell.column),
+                         map.y - map.tileSize * static_cast<float>(cell.row));
+  const glm::vec2 o = w - centre;
+  // Prefer the axis of the larger offset, unless the neighbour one world unit that way is solid too.
+  bool horizontal = true;
+  if (!(std::fabs(o.x) > std::fabs(o.y) && !CellAt(map, w.x + Sign(o.x), w.y).solid))
+    horizontal = CellAt(map, w.x, w.y + Sign(o.y)).solid;
+  const float offset = horizontal ? o.x : o.y;
+  return {point, horizontal ? glm::vec2(1.0f, 0.0f) : glm::vec2(0.0f, 1.0f),
+          Sign(offset) * (map.tileSize / 2.0f - std::fabs(offset))};
+}
+
+void Apply(Collider& collider, const TileMap& map, const Push& push)
+{
   Physics* physics = PhysicsOf(collider.owner);
   if (physics && physics->motionType == MotionType::Dynamic)
   {
-    MoveObject(collider.owner, axis * a);
-    if (axis.x != 0.0f)
+    MoveObject(collider.owner, push.axis * push.distance);
+    if (push.axis.x != 0.0f)
       physics->velocity.x = -physics->velocity.x;
     else
       physics->velocity.y = -physics->velocity.y;
   }
-  collider.contacts.push_back(Contact{map.tileObject, -axis * Sign(offset), point, a});
+  collider.contacts.push_back(Contact{map.tileObject, -push.axis * Sign(push.distance), push.point, push.distance});
 }
 }
 
 bool CollideWithTiles(Collider& collider, const TileMap& map)
 {
   const glm::vec3& position = collider.owner->transform.position;
+  // Only the deepest point is pushed out, once a pass. The first one found would do for a body that just
+  // touched the tiles, but a boat thrusting a corner against one tile's side keeps that corner a hair inside
+  // every frame, and while it took the push another point went on sinking into the next tile, until the
+  // boat slid through the shore and off the map.
+  std::optional<Push> deepest;
   for (const glm::vec2& point : collider.GetOutlinePoints())
   {
     const glm::vec2 w(position.x + point.x, position.y + point.y);
     const Cell cell = CellAt(map, w.x, w.y);
     if (!cell.solid)
       continue;
-
-    const glm::vec2 centre(map.x + map.tileSize * static_cast<float>(cell.column),
-                           map.y - map.tileSize * static_cast<float>(cell.row));
-    const glm::vec2 o = w - centre;
-    // Prefer the axis of the larger offset, unless the neighbour one world unit that way is solid too.
-    bool horizontal = true;
-    if (!(std::fabs(o.x) > std::fabs(o.y) && !CellAt(map, w.x + Sign(o.x), w.y).solid))
-      horizontal = CellAt(map, w.x, w.y + Sign(o.y)).solid;
-    if (horizontal)
-      Push(collider, map, point, glm::vec2(1.0f, 0.0f), o.x);
-    else
-      Push(collider, map, point, glm::vec2(0.0f, 1.0f), o.y);
-    collider.collided = true;
-    return true;
+    const Push push = PushOut(map, cell, point, w);
+    if (!deepest || std::fabs(push.distance) > std::fabs(deepest->distance))
+      deepest = push;
   }
-  return false;
+  if (!deepest)
+    return false;
+  Apply(collider, map, *deepest);
+  collider.collided = true;
+  return true;
 }

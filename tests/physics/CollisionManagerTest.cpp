@@ -446,18 +446,33 @@ TEST_F(TilePass, OnlySolidMapsAreTestedAndEachGivesOneContact)
   AddMap({{1}}, 2.0f, false);
   TileMap* third = AddMap({{1}}, 2.0f, true, 0.5f, 0.0f);
   Probe(-50.0f, -50.0f);
-  // A circle overlapping the tile at the origin on several outline points: only the first counts.
+  // A circle overlapping the tile at the origin on several outline points: only the deepest counts.
   CircleCollider* circle = Add("circle", 0.8f, 0.0f, MotionType::Static, new CircleCollider("Player", 0.5f));
   Pass();
   ASSERT_EQ(circle->contacts.size(), 2u);
-  EXPECT_EQ(circle->contacts[0].other, first->tileObject);
-  EXPECT_EQ(circle->contacts[1].other, third->tileObject);
-  // Outline points 0 and 1 lie right of the first map's only tile, so point 2, (0, 0.5), is its first hit;
-  // the third map's tile, shifted right, already holds point 0.
-  EXPECT_NEAR(circle->contacts[0].point.x, 0.0f, 1e-6f);
-  EXPECT_NEAR(circle->contacts[0].point.y, 0.5f, 1e-6f);
-  EXPECT_NEAR(circle->contacts[1].point.x, 0.5f, 1e-6f);
-  EXPECT_NEAR(circle->contacts[1].point.y, 0.0f, 1e-6f);
+  // Points 2 to 6 lie in the first map's only tile, spanning −1 … 1; its west point, (−0.5, 0), is the
+  // deepest, 0.7 from the tile's right edge. The third map's tile, shifted right to span −0.5 … 1.5, holds
+  // every point but 0.8 from its left edge the same west point.
+  ExpectTileContact(circle->contacts[0], first, {-1.0f, 0.0f}, {-0.5f, 0.0f}, 0.7f);
+  ExpectTileContact(circle->contacts[1], third, {1.0f, 0.0f}, {-0.5f, 0.0f}, -0.8f);
+}
+
+TEST_F(TilePass, TheDeepestPointIsPushedOutNotTheFirst)
+{
+  // Land above (row 0) and to the right (column 1 of row 1), water at row 1, column 0: an inside corner.
+  // The box's first points lie 0.01 into the side of the land on the right; its top edge lies 0.15 into
+  // the land above. Pushing the first point instead would let the top sink further each frame.
+  TileMap* map = AddMap({{1, 1}, {0, 1}}, 1.0f, true);
+  Probe(-50.0f, -50.0f);
+  BoxCollider* box = Add("box", 0.31f, -0.55f, MotionType::Dynamic, new BoxCollider("Player", 0.4f, 0.4f));
+  Physics* physics = box->owner->GetComponent<Physics>();
+  physics->velocity = glm::vec2(1.0f, 2.0f);
+  Pass();
+  ASSERT_EQ(box->contacts.size(), 1u);
+  ExpectTileContact(box->contacts[0], map, {0.0f, 1.0f}, {0.0f, 0.2f}, -0.15f);
+  EXPECT_NEAR(Position(box).x, 0.31f, 1e-6f);
+  EXPECT_NEAR(Position(box).y, -0.7f, 1e-6f);
+  EXPECT_EQ(physics->velocity, glm::vec2(1.0f, -2.0f));
 }
 
 TEST_F(TilePass, EmptyCellsAndPointsOffTheGridAreNotSolid)

@@ -16,6 +16,11 @@ bay with one crate at (6, -4) and nothing else, so the tests can tell that it ha
 (10, -4), inside its reach of 14, so it opens fire as soon as the level runs. The boat is placed first: a
 turret looks for the player only once, when it is made.
 
+"shore_corner.json": a bay in the same 40 x 24 units: land across the top two rows (down to y = -3) and
+down the right-hand side from column 12 (from x = 23), so they meet in an inside corner at (23, -3) like the
+shore's corners in the game's levels; the boat waits at (14, -12) facing +x, 45 degrees' turn from heading
+straight into that corner.
+
 "enemy_boat_range.json": the same open water with the boat at (10, -12) and a "scoutBoat" 9 units to port at
 (10, -3), close enough to notice the boat at once and come for it: the game's enemy boat with 2 hit points
 (tests/fixtures/archetypes/scenario/), since every hit knocks an enemy a long way back and a full-strength
@@ -53,6 +58,11 @@ def boat_range():
     return water_level(WIDTH, HEIGHT, [("Player", 10, -12), ("crate", 10, -3), ("rammer", 5, -12)], solid)
 
 
+def shore_corner():
+    solid = [ROCK if row < 2 or column >= 12 else 0 for row in range(HEIGHT) for column in range(WIDTH)]
+    return water_level(WIDTH, HEIGHT, [("Player", 14, -12)], solid)
+
+
 def turret_range():
     return water_level(WIDTH, HEIGHT, [("Player", 10, -12), ("turret", 10, -4)])
 
@@ -72,6 +82,7 @@ def exit_next():
 def main():
     os.makedirs(ROOT, exist_ok=True)
     ed.write(os.path.join(ROOT, "boat_range.json"), boat_range())
+    ed.write(os.path.join(ROOT, "shore_corner.json"), shore_corner())
     ed.write(os.path.join(ROOT, "turret_range.json"), turret_range())
     ed.write(os.path.join(ROOT, "enemy_boat_range.json"), enemy_boat_range())
     ed.write(os.path.join(ROOT, "exit_run.json"), exit_run())
