@@ -8,11 +8,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
 cd "$root"
 scene() {
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$root/build/hullrun" "$@" >/dev/null
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen:-1280x720}x24" "$root/build/hullrun" "$@" >/dev/null
 }
 scene --script tools/screenshots/tour.script
 scene --script tools/screenshots/credits.script
 scene Resources/levels/Level1.lvl --script tools/screenshots/shield.script
+screen=1024x768 scene --script tools/screenshots/narrow.script
 # The fight pictures come from the playthrough bot's own recorded play.
 fight="$(mktemp)"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31=docs/broken-wall.png

@@ -4,6 +4,7 @@
 #include "gameplay/OwnerSpace.h"
 #include "graphics/Camera.h"
 #include "graphics/TileMap.h"
+#include "graphics/WindowFit.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
 #include "spaces/Space.h"
@@ -85,8 +86,9 @@ void CameraController::Follow()
   const MapBounds bounds = space && space->state ? BoundsOf(space->state->tileMaps) : MapBounds{};
   if (!bounds.empty)
   {
-    const float halfWidth = camera->width * EngineGlobals::aspectRatio * 0.5f;
-    const float halfHeight = camera->height * 0.5f;
+    const glm::vec2 span = WindowFit::Span(EngineGlobals::aspectRatio);
+    const float halfWidth = camera->width * span.x * 0.5f;
+    const float halfHeight = camera->height * span.y * 0.5f;
     position.x = KeepInside(position.x, halfWidth, bounds.low.x, bounds.high.x);
     position.y = KeepInside(position.y, halfHeight, bounds.low.y, bounds.high.y);
   }

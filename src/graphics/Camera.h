@@ -14,6 +14,8 @@ struct Camera
   float height = 2.0f;
   float rotation = 0.0f;
   glm::vec3 position{0.0f, 0.0f, 0.0f};
+  // What it shows is laid out along the window's bottom edge (WindowFit).
+  bool bottomAligned = false;
   float widthFactor = 1.0f;
   glm::mat4 matrix{1.0f};
   glm::mat4 inverse{1.0f};

@@ -12,8 +12,8 @@
 #include "graphics/ShaderScreen.h"
 #include "graphics/ShaderWater.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/WindowFit.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <iostream>
 
 GLuint RenderPool::frameBuffer = 0;
@@ -176,11 +176,11 @@ void RenderPool::Composite()
   GraphicPool::screenGraphic->Draw();
 }
 
-void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base)
+void RenderPool::DrawSpace(int index, Renderer& renderer, Camera& camera)
 {
   if (!camera.upToDate)
     camera.Update();
-  const glm::mat4 projection = base * camera.matrix;
+  const glm::mat4 projection = WindowFit::Projection(camera, EngineGlobals::aspectRatio);
 
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
   CheckOpenGL("RenderPool", "Render", "While binding frame buffer.");
@@ -257,11 +257,10 @@ void RenderPool::Render()
   TakeUpWindowSize();
   DrawWater();
 
-  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   int index = 0;
   for (const RendererPool::Pair& pair : RendererPool::Pairs())
-    DrawSpace(index++, *pair.first, *pair.second, base);
+    DrawSpace(index++, *pair.first, *pair.second);
 }

@@ -74,7 +74,7 @@ private:
   static void Composite();
   // Clears what frameDirty names of the bound frame buffer.
   static void ClearFrame();
-  static void DrawSpace(int index, Renderer& renderer, Camera& camera, const glm::mat4& base);
+  static void DrawSpace(int index, Renderer& renderer, Camera& camera);
   static void PassFinished(const char* pass, int space);
 
   // What the space being drawn drew into the frame.

@@ -8,4 +8,5 @@ class DialogueOverlay : public State
 {
 public:
   void Load() override;
+  bool LaidOutAlongTheBottom() const override { return true; }
 };

@@ -9,6 +9,7 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
 #include "graphics/TileMap.h"
+#include "graphics/WindowFit.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "spaces/LevelFile.h"
@@ -219,7 +220,8 @@ void Level::FeedWater()
     return;
   const Camera& camera = own->camera;
   water->Use();
-  glUniform2f(water->worldSize, camera.height * EngineGlobals::aspectRatio, camera.height);
+  const glm::vec2 span = WindowFit::Span(EngineGlobals::aspectRatio);
+  glUniform2f(water->worldSize, camera.height * span.x, camera.height * span.y);
   water->Use();
   glUniform2f(water->cameraPosition, camera.position.x, camera.position.y);
 }

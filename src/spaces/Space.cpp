@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "graphics/RendererPool.h"
+#include "graphics/WindowFit.h"
 #include "spaces/State.h"
 #include "spaces/StateFactory.h"
 
@@ -21,6 +22,7 @@ void Space::Start()
 {
   state->space = id;
   state->objects.space = id;
+  camera.bottomAligned = state->LaidOutAlongTheBottom();
   state->Load();
   state->Initialize();
 }
@@ -112,11 +114,12 @@ void Space::ScreenToWorld(float xy[2])
   // The mouse is reported in window points, which differ from drawable pixels on high-DPI screens.
   const float width = static_cast<float>(EngineGlobals::windowWidth);
   const float height = static_cast<float>(EngineGlobals::windowHeight);
-  const float x = (xy[0] / width - 0.5f) * 2.0f * EngineGlobals::aspectRatio;
+  const float x = (xy[0] / width - 0.5f) * 2.0f;
   const float y = (xy[1] / height - 0.5f) * -2.0f;
   if (!camera.upToDate)
     camera.Update();
-  const glm::vec4 world = camera.inverse * glm::vec4(x, y, 0.0f, 1.0f);
+  const glm::mat4 toCamera = glm::inverse(WindowFit::Correction(EngineGlobals::aspectRatio, camera.bottomAligned));
+  const glm::vec4 world = camera.inverse * toCamera * glm::vec4(x, y, 0.0f, 1.0f);
   xy[0] = world.x;
   xy[1] = world.y;
 }

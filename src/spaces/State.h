@@ -23,6 +23,9 @@ public:
   virtual bool Update() { return true; }
   virtual void Shutdown() {}
   virtual void Unload() {}
+  // Whether what the state shows is laid out along the window's bottom edge, as an overlay of gauges is,
+  // so that a window narrower than 16:9 shows its extra height above it.
+  virtual bool LaidOutAlongTheBottom() const { return false; }
 
   ObjectManager objects;
   SpaceID space = NoSpace;

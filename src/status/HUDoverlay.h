@@ -9,5 +9,6 @@ class HUDoverlay : public State
 {
 public:
   void Load() override;
+  bool LaidOutAlongTheBottom() const override { return true; }
   void Initialize() override;
 };

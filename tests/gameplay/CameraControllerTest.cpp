@@ -174,3 +174,25 @@ TEST_F(CameraInsideMapTest, WithoutTileMapsTheCameraFollowsAnywhere)
   Frame(0.0f);
   EXPECT_EQ(space->camera.position, glm::vec3(500.0f, -300.0f, 0.0f));
 }
+
+TEST_F(CameraInsideMapTest, InAWindowNarrowerThan16By9TheViewKeepsThatWidthAndGrowsInHeight)
+{
+  // At 4:3 the 8-unit-high camera shows 8 × 16/9 = 14.22 units across and 14.22 × 3/4 = 10.67 down.
+  EngineGlobals::aspectRatio = 4.0f / 3.0f;
+  const InsideCase cases[] = {
+    {"west edge", {Wide}, {2.0f, -10.0f}, {-1.0f + 64.0f / 9.0f, -10.0f}},
+    {"north edge", {Wide}, {20.0f, 0.5f}, {20.0f, 1.0f - 16.0f / 3.0f}},
+  };
+  for (const InsideCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Object* boat = Make("Player", FollowedBoat, c.boat.x, c.boat.y, 0.0f);
+    AddMap(c.layers.front());
+    Frame(0.0f);
+    EXPECT_NEAR(space->camera.position.x, c.camera.x, 1e-5f);
+    EXPECT_NEAR(space->camera.position.y, c.camera.y, 1e-5f);
+    Objects().Destroy(boat);
+    space->state->tileMaps.clear();
+    Frame(0.0f);
+  }
+}

@@ -17,6 +17,7 @@
 #include "graphics/TextureSprite.h"
 #include "graphics/TileMap.h"
 #include "graphics/TileNumber.h"
+#include "graphics/WindowFit.h"
 #include "objects/ObjectManager.h"
 #include "support/CaptureStdout.h"
 
@@ -330,7 +331,6 @@ TEST_F(DrawnAreaTest, TheBlocksHoldEveryPixelASpaceDrewAndNoMore)
   BuildScene();
   const int width = EngineGlobals::drawableWidth;
   const int height = EngineGlobals::drawableHeight;
-  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
   std::vector<int> marked;
   for (const std::unique_ptr<Space>& space : spaces)
   {
@@ -340,7 +340,8 @@ TEST_F(DrawnAreaTest, TheBlocksHoldEveryPixelASpaceDrewAndNoMore)
     space->camera.Update();
     DrawnBlocks blocks;
     blocks.Reset(width, height);
-    space->renderer.Draw(base * space->camera.matrix, RenderPool::spriteBatch, RenderPool::spriteBatch, &blocks);
+    space->renderer.Draw(WindowFit::Projection(space->camera, EngineGlobals::aspectRatio), RenderPool::spriteBatch,
+                         RenderPool::spriteBatch, &blocks);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -454,8 +455,8 @@ TEST_P(DepthOrderTest, ASpaceGoesWithoutTheDepthTestOnlyWhenItDrawsBackToFront)
   }
   space.renderer.active = order.active;
   space.camera.Update();
-  const glm::mat4 base = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / EngineGlobals::aspectRatio, 1.0f, 1.0f));
-  EXPECT_EQ(space.renderer.DrawsBackToFront(base * space.camera.matrix), order.backToFront);
+  EXPECT_EQ(space.renderer.DrawsBackToFront(WindowFit::Projection(space.camera, EngineGlobals::aspectRatio)),
+            order.backToFront);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spaces, DepthOrderTest, testing::ValuesIn(DepthOrderCases),

@@ -104,11 +104,12 @@ protected:
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
-    const int x = static_cast<int>((world.x / (CameraHeight * EngineGlobals::aspectRatio) + 0.5f) * width);
-    const int y = static_cast<int>((0.5f - world.y / CameraHeight) * height);
+    const glm::vec2 shown = CameraHeight * WindowFit::Span(EngineGlobals::aspectRatio);
+    const int x = static_cast<int>((world.x / shown.x + 0.5f) * width);
+    const int y = static_cast<int>((0.5f - world.y / shown.y) * height);
     PointerTo(x, y);
-    return {(static_cast<float>(x) / static_cast<float>(width) - 0.5f) * CameraHeight * EngineGlobals::aspectRatio,
-            (0.5f - static_cast<float>(y) / static_cast<float>(height)) * CameraHeight};
+    return {(static_cast<float>(x) / static_cast<float>(width) - 0.5f) * shown.x,
+            (0.5f - static_cast<float>(y) / static_cast<float>(height)) * shown.y};
   }
 
   MenuSystem* Menu() const

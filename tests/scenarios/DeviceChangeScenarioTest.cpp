@@ -4,9 +4,11 @@
 #include "core/Context.h"
 #include "core/InputManager.h"
 #include "graphics/RenderPool.h"
+#include "graphics/Sprite.h"
 #include "status/GunnerInventory.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 #include <array>
 
 // Devices come and go while Level1 is being played: pads are pulled and plugged back, the sound device is
@@ -196,6 +198,22 @@ protected:
     return viewport;
   }
 
+  // Leaves full screen and sets the window's size, stepping until the window system has answered.
+  void ResizeTo(int width, int height)
+  {
+    // The game starts in full screen, where only the screen sets the size.
+    if (EngineGlobals::fullscreen)
+      Context::ToggleFullscreen();
+    SDL_SetWindowSize(EngineGlobals::window, width, height);
+    for (int frame = 0; frame < 120 && WindowSize() != std::array<int, 2>{width, height}; ++frame)
+    {
+      SDL_Delay(5);
+      Step(1);
+    }
+    ASSERT_EQ(WindowSize(), (std::array<int, 2>{width, height}));
+    Step(1);
+  }
+
   static std::array<int, 2> WindowSize()
   {
     std::array<int, 2> size{};
@@ -207,21 +225,46 @@ protected:
 TEST_F(WindowChangeScenario, AResizedWindowIsFilledAndTheViewportFollows)
 {
   ASSERT_TRUE(CornersAreDrawn());
-  // The game starts in full screen, where only the screen sets the size.
-  if (EngineGlobals::fullscreen)
-    Context::ToggleFullscreen();
-  SDL_SetWindowSize(EngineGlobals::window, 800, 600);
-  // The window system answers in its own time.
-  for (int frame = 0; frame < 120 && WindowSize() != std::array<int, 2>{800, 600}; ++frame)
-  {
-    SDL_Delay(5);
-    Step(1);
-  }
-  ASSERT_EQ(WindowSize(), (std::array<int, 2>{800, 600}));
-  Step(1);
+  ResizeTo(800, 600);
   EXPECT_EQ(Viewport(), (std::array<int, 4>{0, 0, 800, 600}));
   EXPECT_FLOAT_EQ(EngineGlobals::aspectRatio, 800.0f / 600.0f);
   EXPECT_TRUE(CornersAreDrawn());
+}
+
+// The heads-up display is laid out for a 16:9 window. A 4:3 one must still show all of it, and along its
+// bottom edge rather than halfway up the extra height.
+TEST_F(WindowChangeScenario, AFourByThreeWindowShowsTheWholeHudAlongItsBottom)
+{
+  ResizeTo(800, 600);
+  Space* hud = nullptr;
+  for (Space* space : SpaceManager::Spaces())
+    hud = space->state->type == HUDoverlayState ? space : hud;
+  ASSERT_NE(hud, nullptr);
+  // What the window shows of the HUD's world, by the space's own mapping of the mouse.
+  float low[2] = {0.0f, static_cast<float>(EngineGlobals::windowHeight)};
+  float high[2] = {static_cast<float>(EngineGlobals::windowWidth), 0.0f};
+  hud->ScreenToWorld(low);
+  hud->ScreenToWorld(high);
+  float bottom = high[1];
+  int pictures = 0;
+  for (Object* object : hud->state->objects.Objects())
+  {
+    const Sprite* sprite = object->GetSprite();
+    if (!sprite)
+      continue;
+    ++pictures;
+    const glm::vec3& at = object->transform.position;
+    const glm::vec3& scale = object->transform.scale;
+    const glm::vec2 half(scale.x * sprite->Widening() / 2.0f, scale.y / 2.0f);
+    SCOPED_TRACE(object->name);
+    EXPECT_GE(at.x - half.x, low[0]);
+    EXPECT_LE(at.x + half.x, high[0]);
+    EXPECT_GE(at.y - half.y, low[1]);
+    EXPECT_LE(at.y + half.y, high[1]);
+    bottom = std::min(bottom, at.y - half.y);
+  }
+  EXPECT_GT(pictures, 40) << "the panels, the gauges and their pips";
+  EXPECT_LT(bottom - low[1], 1.0f) << "the lowest gauge sits on the window's bottom edge";
 }
 
 TEST_F(WindowChangeScenario, MinimisedAndRestoredTheLevelPlaysOnAndFillsTheWindow)

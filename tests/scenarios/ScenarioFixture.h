@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/SyntheticInput.h"
 #include "gameplay/GameFlags.h"
+#include "graphics/WindowFit.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "spaces/Space.h"
@@ -82,12 +83,12 @@ protected:
     Space* space = LevelSpace();
     ASSERT_NE(space, nullptr);
     space->camera.Update();
-    const glm::vec4 clip = space->camera.matrix * glm::vec4(world, 0.0f, 1.0f);
+    const glm::vec4 clip = WindowFit::Projection(space->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
-    SyntheticInput::MouseMove(static_cast<int>((clip.x / (2.0f * EngineGlobals::aspectRatio) + 0.5f) * width),
-                              static_cast<int>((0.5f - clip.y / 2.0f) * height));
+    SyntheticInput::MouseMove(static_cast<int>((clip.x + 1.0f) / 2.0f * width),
+                              static_cast<int>((1.0f - clip.y) / 2.0f * height));
   }
 
   Space* LevelSpace() const { return SpaceManager::Find(level); }

@@ -408,6 +408,15 @@ TEST_F(LevelTest, WaterUniformsFollowTheLevelCamera)
   EXPECT_FLOAT_EQ(worldSize[1], 30.0f);
   EXPECT_EQ(camera[0], 3.0f);
   EXPECT_EQ(camera[1], -2.5f);
+
+  // A 4:3 window shows the 16:9 width and more height, and so must the sea beneath it.
+  const float drawnAspect = EngineGlobals::aspectRatio;
+  EngineGlobals::aspectRatio = 4.0f / 3.0f;
+  level.Update();
+  EngineGlobals::aspectRatio = drawnAspect;
+  glGetUniformfv(water->programId, water->worldSize, worldSize);
+  EXPECT_FLOAT_EQ(worldSize[0], 30.0f * 16.0f / 9.0f);
+  EXPECT_FLOAT_EQ(worldSize[1], 40.0f);
 }
 
 TEST_F(LevelTest, TheSampleFirstLevelLoadsCleanlyWithTheGameArchetypes)

@@ -313,17 +313,23 @@ TEST_F(SpaceManagerTest, EndingAStateEmptiesSpritesAndTileMapsButNotEmitters)
 TEST_F(SpaceManagerTest, ScreenToWorldTakesMousePositionsInWindowPoints)
 {
   // On a high-DPI screen the drawable has more pixels than the window has points; the mouse speaks points.
+  // A window narrower than 16:9 shows the 16:9 width of the view and more height: at 4:3, 20 units high
+  // show 35.6 across and 26.7 down.
   struct Case
   {
     const char* name;
     int windowWidth, windowHeight;
     int drawableWidth, drawableHeight;
+    float halfWidth, halfHeight;
   };
-  const Case screens[] = {{"one pixel per point", 1280, 720, 1280, 720}, {"two pixels per point", 640, 360, 1280, 720}};
+  const float wide = 10.0f * 1280.0f / 720.0f;
+  const Case screens[] = {{"a 4:3 window", 800, 600, 800, 600, wide, wide * 3.0f / 4.0f},
+                          {"a 21:9 window", 2520, 1080, 2520, 1080, 10.0f * 2520.0f / 1080.0f, 10.0f},
+                          {"one pixel per point", 1280, 720, 1280, 720, wide, 10.0f},
+                          {"two pixels per point", 640, 360, 1280, 720, wide, 10.0f}};
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 20.0f);
   Space* space = SpaceManager::Find(id);
   space->camera.position = {3.0f, -4.0f, 0.0f};
-  const float halfWidth = 10.0f * 1280.0f / 720.0f;
   for (const Case& screen : screens)
   {
     SCOPED_TRACE(screen.name);
@@ -331,7 +337,8 @@ TEST_F(SpaceManagerTest, ScreenToWorldTakesMousePositionsInWindowPoints)
     EngineGlobals::windowHeight = screen.windowHeight;
     EngineGlobals::drawableWidth = screen.drawableWidth;
     EngineGlobals::drawableHeight = screen.drawableHeight;
-    EngineGlobals::aspectRatio = 1280.0f / 720.0f;
+    EngineGlobals::aspectRatio = static_cast<float>(screen.drawableWidth) / static_cast<float>(screen.drawableHeight);
+    const float halfWidth = screen.halfWidth;
     const float width = static_cast<float>(screen.windowWidth);
     const float height = static_cast<float>(screen.windowHeight);
 
@@ -343,11 +350,11 @@ TEST_F(SpaceManagerTest, ScreenToWorldTakesMousePositionsInWindowPoints)
     float topRight[2] = {width, 0.0f};
     space->ScreenToWorld(topRight);
     EXPECT_NEAR(topRight[0], 3.0f + halfWidth, 1e-3f);
-    EXPECT_NEAR(topRight[1], -4.0f + 10.0f, 1e-4f);
+    EXPECT_NEAR(topRight[1], -4.0f + screen.halfHeight, 1e-4f);
 
     float bottomLeft[2] = {0.0f, height};
     space->ScreenToWorld(bottomLeft);
     EXPECT_NEAR(bottomLeft[0], 3.0f - halfWidth, 1e-3f);
-    EXPECT_NEAR(bottomLeft[1], -4.0f - 10.0f, 1e-4f);
+    EXPECT_NEAR(bottomLeft[1], -4.0f - screen.halfHeight, 1e-4f);
   }
 }

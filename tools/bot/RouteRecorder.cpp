@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Game.h"
 #include "core/InputScript.h"
+#include "graphics/WindowFit.h"
 #include "spaces/Level.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
@@ -96,10 +97,9 @@ glm::ivec2 RouteRecorder::WindowPoint(const glm::vec2& world) const
 {
   // The camera as the next frame's gunner will see it: it follows the boat at the end of each frame.
   view.level->camera.Update();
-  const glm::vec4 clip = view.level->camera.matrix * glm::vec4(world, 0.0f, 1.0f);
-  return glm::ivec2(
-    static_cast<int>(std::lround((clip.x / (2.0f * EngineGlobals::aspectRatio) + 0.5f) * EngineGlobals::windowWidth)),
-    static_cast<int>(std::lround((0.5f - clip.y / 2.0f) * EngineGlobals::windowHeight)));
+  const glm::vec4 clip = WindowFit::Projection(view.level->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
+  return glm::ivec2(static_cast<int>(std::lround((clip.x + 1.0f) / 2.0f * EngineGlobals::windowWidth)),
+                    static_cast<int>(std::lround((1.0f - clip.y) / 2.0f * EngineGlobals::windowHeight)));
 }
 
 void RouteRecorder::Trace(int frame) const

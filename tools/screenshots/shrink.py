@@ -1,4 +1,5 @@
-"""Scales the screenshots the game wrote (1280 x 720) to the README's width and recompresses them.
+"""Scales the screenshots the game wrote (1280 x 720, or 1024 x 768 for the 4:3 window) to the README's width
+and recompresses them.
 
     /usr/bin/python3 tools/screenshots/shrink.py docs/a.png docs/b.png ...
 """
