@@ -4,9 +4,11 @@
 #include "core/InputManager.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
+#include "graphics/WindowFit.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "screens/ScreenMusic.h"
+#include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
 #include "status/StatusSound.h"
@@ -16,8 +18,6 @@
 
 namespace
 {
-constexpr float StartY = -62.0f;
-constexpr float EndY = 62.0f;
 constexpr float Speed = 3.0f;
 constexpr float FastSpeed = 15.0f;
 constexpr float ExitFadeTime = 0.75f;
@@ -54,8 +54,11 @@ bool ExitPressed()
 
 void CreditsScreen::Load()
 {
-  if (Object* credits = MakeObject(objects, 0.0f, StartY, 0.0f, "credits"))
+  if (Object* credits = MakeObject(objects, "credits"))
+  {
     creditsTransform = &credits->transform;
+    PlaceObject(*credits, 0.0f, -OutOfView(), 0.0f);
+  }
   ColourWater();
   StatusSound::Play(Music);
 }
@@ -63,7 +66,7 @@ void CreditsScreen::Load()
 bool CreditsScreen::Update()
 {
   const float speed = InputManager::GetInstance()->KeyDown(SDL_SCANCODE_DOWN) ? FastSpeed : Speed;
-  const bool scrolledAway = creditsTransform && creditsTransform->position.y > EndY;
+  const bool scrolledAway = creditsTransform && creditsTransform->position.y > OutOfView();
   // A press while the screen already fades out is taken and ignored: a second transition would make a
   // second main menu.
   if ((ExitPressed() || scrolledAway) && !leaving)
@@ -71,6 +74,14 @@ bool CreditsScreen::Update()
   if (creditsTransform)
     creditsTransform->SetPosition(creditsTransform->position + glm::vec3(0.0f, speed * EngineGlobals::dt, 0.0f));
   return true;
+}
+
+float CreditsScreen::OutOfView() const
+{
+  // The picture scrolls in across the window's bottom edge and out across its top, in a window of any shape.
+  const Space* own = SpaceManager::Find(space);
+  const float window = own ? own->camera.height * WindowFit::Span(EngineGlobals::aspectRatio).y : 0.0f;
+  return (window + creditsTransform->scale.y) / 2.0f;
 }
 
 void CreditsScreen::Leave()

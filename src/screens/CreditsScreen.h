@@ -17,5 +17,7 @@ public:
   bool leaving = false;
 
 private:
+  // How far from the window's middle the picture's middle is when its nearer edge meets the window's.
+  float OutOfView() const;
   void Leave();
 };

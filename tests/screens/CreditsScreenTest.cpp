@@ -95,3 +95,19 @@ TEST_F(CreditsScreenTest, TheCreditsLeaveByThemselvesOnceTheyHaveScrolledPast)
   Step(2, 0.25f);
   EXPECT_EQ(Transitions(), 1) << "one transition however long the screen stays past the end";
 }
+
+TEST_F(CreditsScreenTest, InA4By3WindowTheCreditsStillEnterAtTheBottomEdgeAndLeaveAtTheTop)
+{
+  // The 30-unit view shows 16:9's width there, so 40 units of height: the 94-unit picture starts 20 + 47
+  // below the middle and is gone 67 above it.
+  const float drawnAspect = EngineGlobals::aspectRatio;
+  EngineGlobals::aspectRatio = 4.0f / 3.0f;
+  Show(CreditsScreenState);
+  EXPECT_FLOAT_EQ(CreditsY(), -67.0f);
+  StepFor(44.5f, 0.25f);
+  EXPECT_LT(CreditsY(), 67.0f);
+  EXPECT_EQ(Transitions(), 0);
+  StepFor(0.5f, 0.25f);
+  EXPECT_EQ(Transitions(), 1);
+  EngineGlobals::aspectRatio = drawnAspect;
+}
