@@ -7,6 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 cd "$root"
+# The game reads and writes the player's settings; the pictures are taken with the defaults instead.
+settings="$(mktemp -d)"
+trap 'rm -rf "$settings"' EXIT
+export HULLRUN_SETTINGS_DIR="$settings"
 scene() {
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen:-1280x720}x24" "$root/build/hullrun" "$@" >/dev/null
 }
