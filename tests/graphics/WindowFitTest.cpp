@@ -1,5 +1,5 @@
-#include "graphics/Camera.h"
 #include "graphics/WindowFit.h"
+#include "graphics/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ struct FitCase
 {
   const char* name;
   float aspectRatio;
-  glm::vec2 span;  // the window's width and height in camera heights
+  glm::vec2 span; // the window's width and height in camera heights
 };
 
 // Wider than 16:9 shows more across at the camera's height; narrower keeps the 16:9 width and grows in height.

@@ -83,7 +83,8 @@ protected:
     Space* space = LevelSpace();
     ASSERT_NE(space, nullptr);
     space->camera.Update();
-    const glm::vec4 clip = WindowFit::Projection(space->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
+    const glm::vec4 clip =
+      WindowFit::Projection(space->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);

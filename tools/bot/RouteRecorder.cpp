@@ -97,7 +97,8 @@ glm::ivec2 RouteRecorder::WindowPoint(const glm::vec2& world) const
 {
   // The camera as the next frame's gunner will see it: it follows the boat at the end of each frame.
   view.level->camera.Update();
-  const glm::vec4 clip = WindowFit::Projection(view.level->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
+  const glm::vec4 clip =
+    WindowFit::Projection(view.level->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
   return glm::ivec2(static_cast<int>(std::lround((clip.x + 1.0f) / 2.0f * EngineGlobals::windowWidth)),
                     static_cast<int>(std::lround((1.0f - clip.y) / 2.0f * EngineGlobals::windowHeight)));
 }
