@@ -86,11 +86,9 @@ void CameraController::Follow()
   const MapBounds bounds = space && space->state ? BoundsOf(space->state->tileMaps) : MapBounds{};
   if (!bounds.empty)
   {
-    const glm::vec2 span = WindowFit::Span(EngineGlobals::aspectRatio);
-    const float halfWidth = camera->width * span.x * 0.5f;
-    const float halfHeight = camera->height * span.y * 0.5f;
-    position.x = KeepInside(position.x, halfWidth, bounds.low.x, bounds.high.x);
-    position.y = KeepInside(position.y, halfHeight, bounds.low.y, bounds.high.y);
+    const glm::vec2 half = WindowFit::Shown(*camera, EngineGlobals::aspectRatio) * 0.5f;
+    position.x = KeepInside(position.x, half.x, bounds.low.x, bounds.high.x);
+    position.y = KeepInside(position.y, half.y, bounds.low.y, bounds.high.y);
   }
   camera->position = position;
   camera->upToDate = false;

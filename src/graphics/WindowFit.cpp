@@ -5,12 +5,23 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+namespace
+{
+constexpr float LayoutAspect = 16.0f / 9.0f;
+}
+
 namespace WindowFit
 {
 glm::vec2 Span(float aspectRatio)
 {
   const float width = std::max(aspectRatio, LayoutAspect);
   return {width, width / aspectRatio};
+}
+
+glm::vec2 Shown(const Camera& camera, float aspectRatio)
+{
+  const glm::vec2 span = Span(aspectRatio);
+  return {camera.width * span.x, camera.height * span.y};
 }
 
 glm::mat4 Correction(float aspectRatio, bool bottomAligned)

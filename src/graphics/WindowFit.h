@@ -10,10 +10,11 @@ struct Camera;
 // display, the menus and the pages.
 namespace WindowFit
 {
-constexpr float LayoutAspect = 16.0f / 9.0f;
-
 // The window's width and height in units of a camera's height, for a window of this aspect ratio.
 glm::vec2 Span(float aspectRatio);
+
+// The world width and height a camera shows in a window of this aspect ratio.
+glm::vec2 Shown(const Camera& camera, float aspectRatio);
 
 // A camera's space (±1 over its height) to clip space in a window of this aspect ratio. The extra height of
 // a narrow window is shared above and below a view, or all above one laid out along the bottom.

@@ -80,7 +80,7 @@ float CreditsScreen::OutOfView() const
 {
   // The picture scrolls in across the window's bottom edge and out across its top, in a window of any shape.
   const Space* own = SpaceManager::Find(space);
-  const float window = own ? own->camera.height * WindowFit::Span(EngineGlobals::aspectRatio).y : 0.0f;
+  const float window = own ? WindowFit::Shown(own->camera, EngineGlobals::aspectRatio).y : 0.0f;
   return (window + creditsTransform->scale.y) / 2.0f;
 }
 

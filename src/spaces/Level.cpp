@@ -220,8 +220,8 @@ void Level::FeedWater()
     return;
   const Camera& camera = own->camera;
   water->Use();
-  const glm::vec2 span = WindowFit::Span(EngineGlobals::aspectRatio);
-  glUniform2f(water->worldSize, camera.height * span.x, camera.height * span.y);
+  const glm::vec2 shown = WindowFit::Shown(camera, EngineGlobals::aspectRatio);
+  glUniform2f(water->worldSize, shown.x, shown.y);
   water->Use();
   glUniform2f(water->cameraPosition, camera.position.x, camera.position.y);
 }
