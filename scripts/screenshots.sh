@@ -20,7 +20,7 @@ scene Resources/levels/Level1.lvl --script tools/screenshots/shield.script
 screen=1024x768 scene --script tools/screenshots/narrow.script
 # The fight pictures come from the playthrough bot's own recorded play.
 fight="$(mktemp)"
-/usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31=docs/broken-wall.png
+/usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31.3=docs/broken-wall.png
 scene Resources/levels/Level1.lvl --script "$fight"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level2.script "$fight" 19=docs/level2.png 32=docs/wake-shore.png
 scene Resources/levels/Level2.lvl --script "$fight"

@@ -40,7 +40,8 @@ rm -rf test-results
 # time). The screens are small: the game fills whatever screen it has, the world shows the same at any
 # size, and the software rasteriser's time goes with the pixels it fills. The folders' tests, which check
 # single pixels of what the engine draws, get 320×180; the whole-game tests, which mostly check the world
-# and play for minutes, 160×90 (a quarter of the pixels to draw).
+# and play for minutes, 160×90 (a quarter of the pixels to draw). The playthrough bots' scripts are recorded
+# at 160×90 as well (scripts/record-bots.sh), so they replay exactly.
 jobs="$((per_core * $(nproc)))"
 # The virtual displays have no session bus. Without one, the bus library that SDL's video start-up asks
 # forks to launch a bus; under AddressSanitizer that child can deadlock on the allocator's lock, held by

@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "core/EngineGlobals.h"
+#include "core/Heading.h"
 #include "enemies/DamageEvent.h"
 #include "enemies/EngagedEnemies.h"
 #include "enemies/Explosion.h"
@@ -10,6 +12,10 @@
 #include "physics/Physics.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -18,6 +24,9 @@ const char* const PlayerName = "Player";
 // little slower than the boat on one unit of speed.
 constexpr float ChasePull = 5.0f;
 constexpr float KnockBack = 700.0f;
+// Radians/s: a half turn in about 1.6 s, so a chaser swings round visibly rather than snapping.
+constexpr float TurnRate = 2.0f;
+constexpr float FullTurn = glm::two_pi<float>();
 
 Object* FindPlayer(const Object& owner)
 {
@@ -77,6 +86,15 @@ void Enemy::Chase()
   if (!physics || distance == 0.0f)
     return;
   physics->force += ChasePull * physics->mass * toPlayer / distance;
+  TurnToward(HeadingOf(toPlayer.x, toPlayer.y));
+}
+
+// A boat comes bow first: without this it would slide at the player stern or broadside on.
+void Enemy::TurnToward(float heading)
+{
+  const float rotation = owner->transform.rotation;
+  const float most = TurnRate * EngineGlobals::dt;
+  owner->transform.SetRotation(rotation + std::clamp(std::remainder(heading - rotation, FullTurn), -most, most));
 }
 
 void Enemy::TakeHit(const DamageEvent& damage)

@@ -8,7 +8,7 @@ class Object;
 struct DamageEvent;
 
 // A mobile enemy: idle until the player comes within `noticeRange` or hurts it, then pulled toward the
-// player for good. Engaged enemies are counted in EngagedEnemies while they exist.
+// player for good, its bow turning to face it. Engaged enemies are counted in EngagedEnemies while they exist.
 class Enemy : public Component
 {
 public:
@@ -26,6 +26,7 @@ public:
 private:
   void Engage();
   void Chase();
+  void TurnToward(float heading);
   void TakeHit(const DamageEvent& damage);
 };
 

@@ -1,5 +1,6 @@
 #include "enemies/EnemyFixture.h"
 
+#include "core/EngineGlobals.h"
 #include "enemies/Enemy.h"
 #include "physics/Physics.h"
 
@@ -151,3 +152,37 @@ INSTANTIATE_TEST_SUITE_P(Directions, EnemyChaseTest,
                                          Chase{"FarOff", {0.0f, -30.0f}, {0.0f, 5.0f}},
                                          Chase{"OnThePlayer", {0.0f, 0.0f}, {0.0f, 0.0f}}),
                          [](const testing::TestParamInfo<Chase>& info) { return std::string(info.param.name); });
+
+struct Turn
+{
+  const char* name;
+  bool engaged;
+  glm::vec2 enemy;
+  float startRotation;
+  float rotation; // after one update of 0.1 s, the player at the origin
+};
+
+class EnemyTurnTest : public EnemyTest, public testing::WithParamInterface<Turn>
+{
+};
+
+TEST_P(EnemyTurnTest, AnEngagedEnemyTurnsItsBowTowardThePlayerAtTwoRadiansPerSecond)
+{
+  const Turn turn = GetParam();
+  Player(0.0f, 0.0f);
+  Object* boat = Boat(turn.enemy.x, turn.enemy.y);
+  boat->transform.SetRotation(turn.startRotation);
+  Brain(boat).engaged = turn.engaged;
+  EngineGlobals::dt = 0.1f;
+  Brain(boat).Update();
+  EXPECT_NEAR(boat->transform.rotation, turn.rotation, 1e-4f);
+}
+
+// The player straight below is at -π/2; from (5, 0.8) it lies at -2.983, 0.3 past π from a bow at 3.
+INSTANTIATE_TEST_SUITE_P(Turns, EnemyTurnTest,
+                         testing::Values(Turn{"ByNoMoreThanTheRate", true, {0.0f, 5.0f}, 0.0f, -0.2f},
+                                         Turn{"OntoTheHeadingWhenItIsCloser", true, {0.0f, 5.0f}, -1.5f, -1.5707963f},
+                                         Turn{"TheShortWayAcrossAHalfTurn", true, {5.0f, 0.8f}, 3.0f, 3.2f},
+                                         Turn{"NotWhileIdle", false, {0.0f, 20.0f}, 0.5f, 0.5f},
+                                         Turn{"NotOnThePlayer", true, {0.0f, 0.0f}, 1.0f, 1.0f}),
+                         [](const testing::TestParamInfo<Turn>& info) { return std::string(info.param.name); });

@@ -6,7 +6,10 @@
 #include "status/CharacterHealth.h"
 #include "support/CaptureStdout.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -83,6 +86,24 @@ TEST_F(EnemyScenario, TheBoatsGunsSinkAnEnemyBoatWithOneExplosion)
   EXPECT_EQ(Count("explosion"), 1);
   EXPECT_EQ(Occurrences(output.Text(), "Making object from archetype: explosion\n"), 1u);
   EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/SFX/enemyexplosion"));
+}
+
+TEST_F(EnemyScenario, AnEnemyBoatComesForTheBoatBowFirst)
+{
+  Open("scenario/enemy_boat_range.json");
+  Object* enemy = Find("scoutBoat");
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_FLOAT_EQ(enemy->transform.rotation, 0.0f) << "it lies facing +x, a quarter turn off the boat below it";
+  const float startY = enemy->transform.position.y;
+  float rotation = enemy->transform.rotation;
+  for (int frame = 0; frame < 60; ++frame)
+  {
+    Step(1);
+    EXPECT_LE(std::abs(enemy->transform.rotation - rotation), 2.0f * FrameTime + 1e-5f) << "frame " << frame;
+    rotation = enemy->transform.rotation;
+  }
+  EXPECT_NEAR(rotation, -glm::half_pi<float>(), 1e-3f) << "its bow should point down at the boat";
+  EXPECT_LT(enemy->transform.position.y, startY - 1.0f);
 }
 
 TEST_F(EnemyScenario, TheBoatsGunsDestroyATurretStandingStill)

@@ -1,5 +1,7 @@
 """Writes a copy of a recorded play script with screenshots taken at the given moments, so the README's
-pictures of a fight come from the same play the bot test replays.
+pictures of a fight come from the play the bot recorded. The bot records on the tests' small screen; in the
+larger window of the pictures its mouse falls a fraction of a pixel elsewhere, so a fight can differ in
+detail from the one the test replays.
 
     /usr/bin/python3 tools/screenshots/with_shots.py SCRIPT OUT SECONDS=FILE.png [SECONDS=FILE.png ...]
 
