@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate(sampleRate), master(1.0f, sampleRate) {}
+AudioMixer::AudioMixer(int sampleRate) : sampleRate(sampleRate), master(1.0f, sampleRate), limiter(sampleRate) {}
 
 void AudioMixer::Apply(std::vector<Change>& changes)
 {
@@ -77,6 +77,5 @@ void AudioMixer::Render(float* out, int frames)
   for (auto& entry : events)
     if (entry.second->Playing())
       entry.second->Mix(out, frames, buses.at(entry.second->Bus()).frameGains.data());
-  for (int i = 0; i < 2 * frames; ++i)
-    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  limiter.Process(out, frames);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/AudioEventInstance.h"
 #include "audio/GainRamp.h"
+#include "audio/PeakLimiter.h"
 
 #include <functional>
 #include <map>
@@ -50,5 +51,6 @@ private:
   std::map<std::string, std::unique_ptr<AudioEventInstance>> events;
   std::map<std::string, Bus> buses;
   GainRamp master;
+  PeakLimiter limiter;
   bool paused = false;
 };

@@ -223,6 +223,25 @@ TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
   }
 }
 
+TEST_F(AudioTest, LoudSoundsTogetherAreTurnedDownInsteadOfCutOffAtFullScale)
+{
+  // On the left: two steady halves and a tone of half scale, so the crests reach one and a half.
+  auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/tone", "tone.wav", "bus:/SFX", 0.0f) + "," +
+                                      LoopEvent("event:/Test/left", "left.wav", "bus:/SFX", 0.0f) + "," +
+                                      LoopEvent("event:/Test/both", "both.wav", "bus:/Music", 0.0f)));
+  OfflineMix mix(*audio);
+  for (const char* event : {"event:/Test/tone", "event:/Test/left", "event:/Test/both"})
+    audio->PlayEvent(event);
+  audio->Update();
+  const auto mixed = mix.Record(8 * Buffer);
+  int flatPairs = 0;
+  for (std::size_t i = 2 * Buffer + 1; i < mixed.left.size(); ++i)
+    flatPairs += mixed.left[i] >= 0.9999f && mixed.left[i - 1] >= 0.9999f ? 1 : 0;
+  EXPECT_LE(Peak(mixed.left), 1.0f);
+  EXPECT_GT(Peak(mixed.left), 0.98f);
+  EXPECT_EQ(flatPairs, 0) << "the tone's crests were cut off flat";
+}
+
 TEST_F(AudioTest, VolumesStayBetweenSilenceAndFull)
 {
   auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f)));
