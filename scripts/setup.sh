@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and playing the game and running its content tools
-# (tools/, scripts/screenshots.sh) need. Run as root, or as a user who may use sudo.
+# Installs the Debian packages that building, testing and playing the game and retaking its screenshots
+# (scripts/screenshots.sh) need; with --tools, also those of the content generators in tools/ (pictures,
+# sounds, levels). Run as root, or as a user who may use sudo.
 # Safe to run again: it installs only what is missing and stays quiet otherwise.
 set -euo pipefail
 
@@ -10,8 +11,11 @@ packages=(
   libgtest-dev                                                       # the tests
   xvfb xauth libgl1-mesa-dri                                         # a virtual display with OpenGL
   xdotool                                                            # the end-to-end test, screenshots
-  python3 python3-pil fonts-dejavu-core                              # tools/, screenshots, scripts/play.sh
+  python3 python3-pil fonts-dejavu-core                              # screenshots, scripts/play.sh
 )
+if [ "${1:-}" = "--tools" ]; then
+  packages+=(python3-numpy python3-scipy vorbis-tools espeak-ng)    # tools/art, tools/audio, tools/levels
+fi
 
 missing=()
 for package in "${packages[@]}"; do
