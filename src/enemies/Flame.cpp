@@ -1,5 +1,6 @@
 #include "enemies/Flame.h"
 
+#include "core/EngineGlobals.h"
 #include "gameplay/AttachedEmitter.h"
 #include "gameplay/ContactDamage.h"
 #include "gameplay/OwnerSpace.h"
@@ -15,6 +16,12 @@ const char* const FrameStartEvent = "FrameStart";
 const char* const FireTexture = "Resources/Visual/VFX/Particle/fire.png";
 constexpr EmitterSettings FireParticles{100.0f, 0.3f, 0.5f, 0.1f, 359};
 const glm::vec3 FireOffset{-1.1f, 0.47f, -10.0f};
+// Fire burns on a clock of its own, once a frame at 60 frames a second: burning once every frame would
+// make the flamethrower as strong as the screen is fast (seven times over at 400 frames a second).
+constexpr float BurnPeriod = 1.0f / 60.0f;
+// Frame times that add up to a whole number of periods, such as two of 1/30 s, fall short of it by a
+// rounding error; they still count as reaching it.
+constexpr float BurnRounding = 1e-6f;
 }
 
 Flame::Flame() : Component("Flame") {}
@@ -45,8 +52,11 @@ void Flame::Burn()
   const Projectile* projectile = owner->GetComponent<Projectile>();
   if (!collider || !projectile)
     return;
-  for (const Contact& contact : collider->contacts)
-    SendContactDamage(*owner, contact, projectile->damage);
+  // The clock runs while nothing is touched too, so a flame that reaches a target does not burn it for
+  // the time it flew.
+  for (sinceBurn += EngineGlobals::dt; sinceBurn + BurnRounding >= BurnPeriod; sinceBurn -= BurnPeriod)
+    for (const Contact& contact : collider->contacts)
+      SendContactDamage(*owner, contact, projectile->damage);
 }
 
 Component* ReadFlame(Json::Value)

@@ -6,8 +6,8 @@
 
 class Emitter;
 
-// The flamethrower's shot: trails fire particles and, at the start of every frame of its space, burns
-// each thing its collider touched in the last collision pass.
+// The flamethrower's shot: trails fire particles and, 60 times a second (checked at the start of each
+// frame of its space), burns each thing its collider touched in the last collision pass.
 class Flame : public Component
 {
 public:
@@ -22,6 +22,9 @@ public:
 
 private:
   void Burn();
+
+  // Time since the last burn, under one burn's period.
+  float sinceBurn = 0.0f;
 };
 
 Component* ReadFlame(Json::Value value);

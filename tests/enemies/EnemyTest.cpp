@@ -5,6 +5,7 @@
 #include "physics/Physics.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -108,9 +109,10 @@ TEST_P(EnemyKnockBackTest, AHitPushesAlongTheContactNormalUnlessItBurns)
   Object* dealer = Dealer(hit.dealerGroup);
   const glm::vec2 normal(0.6f, -0.8f);
   Hurt(*boat, *dealer, 1, normal);
-  const glm::vec2 expected = hit.pushed ? 700.0f * Body(boat).mass * normal : glm::vec2(0.0f);
-  EXPECT_NEAR(Body(boat).force.x, expected.x, 1e-3f);
-  EXPECT_NEAR(Body(boat).force.y, expected.y, 1e-3f);
+  // The speed a push of 700 units/s² gives in one frame at 60 frames a second, whatever the frame rate.
+  const glm::vec2 expected = hit.pushed ? 700.0f / 60.0f * normal : glm::vec2(0.0f);
+  EXPECT_NEAR(Body(boat).velocity.x, expected.x, 1e-4f);
+  EXPECT_NEAR(Body(boat).velocity.y, expected.y, 1e-4f);
   EXPECT_TRUE(Brain(boat).engaged);
 }
 
@@ -119,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(Dealers, EnemyKnockBackTest,
                                          Hit{"AnyOtherGroup", "Default Group", true},
                                          Hit{"DealerWithoutCollider", "", true}),
                          [](const testing::TestParamInfo<Hit>& info) { return std::string(info.param.name); });
+
+TEST_F(EnemyTest, AHitKnocksAnEnemyAsFarAtFourHundredFramesASecondAsAtSixty)
+{
+  std::vector<float> distances;
+  for (const float dt : {1.0f / 60.0f, 1.0f / 400.0f})
+  {
+    Object* boat = Boat(0.0f, 50.0f * static_cast<float>(distances.size()));
+    const float start = boat->transform.position.x;
+    Hurt(*boat, *Dealer("PlayerBullet"), 1, {1.0f, 0.0f});
+    for (long frame = std::lround(0.5f / dt); frame > 0; --frame)
+      QuietFrame(dt);
+    distances.push_back(boat->transform.position.x - start);
+  }
+  EXPECT_GT(distances[0], 4.0f);
+  EXPECT_NEAR(distances[1], distances[0], 0.03f * distances[0]);
+}
 
 struct Chase
 {

@@ -7,6 +7,7 @@
 #include "physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -60,25 +61,57 @@ protected:
 };
 }
 
-TEST_F(FlameTest, AFlameBurnsEachThingItTouchesOncePerFrame)
+struct FrameRate
 {
+  const char* name;
+  float dt;
+  std::size_t slack; // burns either side of 60 a second that the frames' rounding allows
+};
+
+class FlameBurnTest : public FlameTest, public testing::WithParamInterface<FrameRate>
+{
+};
+
+TEST_P(FlameBurnTest, AFlameBurnsEachThingItTouchesSixtyTimesASecondWhateverTheFrameRate)
+{
+  const FrameRate rate = GetParam();
   Object* flame = Fire();
   Object* east = Struck("east", 0.5f, 0.0f);
   Object* north = Struck("north", 0.0f, 0.5f);
-  QuietFrame(0.1f);
+  QuietFrame(rate.dt);
   EXPECT_TRUE(received.empty()) << "nothing touched before the first pass";
-  for (std::size_t frame = 1; frame <= 3; ++frame)
+  // A quarter of a second: a flame lives for 0.45 s.
+  const long frames = std::lround(0.25f / rate.dt);
+  for (long frame = 0; frame < frames; ++frame)
+    QuietFrame(rate.dt);
+  const double burns = std::round(static_cast<double>(frames) * rate.dt * 60.0);
+  for (Object* target : {east, north})
   {
-    QuietFrame(0.1f);
-    for (Object* target : {east, north})
-    {
-      ASSERT_EQ(received[target].size(), frame) << target->name;
-      const DamageEvent& burn = received[target].back();
-      EXPECT_EQ(burn.name, "EnemyDamaged");
-      EXPECT_EQ(burn.damage, 3);
-      EXPECT_EQ(burn.contact.other, flame);
-    }
+    ASSERT_FALSE(received[target].empty()) << target->name;
+    EXPECT_NEAR(static_cast<double>(received[target].size()), burns, static_cast<double>(rate.slack)) << target->name;
+    const DamageEvent& burn = received[target].back();
+    EXPECT_EQ(burn.name, "EnemyDamaged");
+    EXPECT_EQ(burn.damage, 3);
+    EXPECT_EQ(burn.contact.other, flame);
   }
+}
+
+// At 60 frames a second a flame burns once a frame.
+INSTANTIATE_TEST_SUITE_P(Rates, FlameBurnTest,
+                         testing::Values(FrameRate{"Sixty", 1.0f / 60.0f, 0}, FrameRate{"FourHundred", 1.0f / 400.0f, 1},
+                                         FrameRate{"Thirty", 1.0f / 30.0f, 0}, FrameRate{"Ten", 0.1f, 1}),
+                         [](const testing::TestParamInfo<FrameRate>& info) { return std::string(info.param.name); });
+
+TEST_F(FlameTest, AFlameThatFliesBeforeItTouchesBurnsOnlyForTheTimeItTouches)
+{
+  Object* flame = Fire();
+  for (int frame = 0; frame < 15; ++frame)
+    QuietFrame(1.0f / 60.0f);
+  Object* target = Struck("late", 0.5f, 0.0f);
+  QuietFrame(1.0f / 60.0f);
+  QuietFrame(1.0f / 60.0f);
+  EXPECT_EQ(received[target].size(), 1u) << "a quarter of a second of flight is not burnt into the first touch";
+  EXPECT_NE(flame, nullptr);
 }
 
 TEST_F(FlameTest, AFlameWithoutAProjectileBurnsNothing)
