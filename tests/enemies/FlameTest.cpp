@@ -98,7 +98,8 @@ TEST_P(FlameBurnTest, AFlameBurnsEachThingItTouchesSixtyTimesASecondWhateverTheF
 
 // At 60 frames a second a flame burns once a frame.
 INSTANTIATE_TEST_SUITE_P(Rates, FlameBurnTest,
-                         testing::Values(FrameRate{"Sixty", 1.0f / 60.0f, 0}, FrameRate{"FourHundred", 1.0f / 400.0f, 1},
+                         testing::Values(FrameRate{"Sixty", 1.0f / 60.0f, 0},
+                                         FrameRate{"FourHundred", 1.0f / 400.0f, 1},
                                          FrameRate{"Thirty", 1.0f / 30.0f, 0}, FrameRate{"Ten", 0.1f, 1}),
                          [](const testing::TestParamInfo<FrameRate>& info) { return std::string(info.param.name); });
 
