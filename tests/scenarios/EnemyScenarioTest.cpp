@@ -2,6 +2,7 @@
 #include "scenarios/ScenarioFixture.h"
 
 #include "audio/AudioSystem.h"
+#include "enemies/DamageEvent.h"
 #include "graphics/TextureSprite.h"
 #include "status/CharacterHealth.h"
 #include "support/CaptureStdout.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -121,4 +123,29 @@ TEST_F(EnemyScenario, TheBoatsGunsDestroyATurretStandingStill)
   MouseButton(false);
   EXPECT_TRUE(destroyed) << "ten hits of the machine gun should bring down a turret of health 10";
   EXPECT_EQ(Count("turretBase"), 0);
+}
+
+// A turret brings the base it stands on and takes it along when it goes. Bases placed by the level as well
+// stood doubled under every turret and stayed behind, empty, where turrets had been.
+TEST_F(EnemyScenario, EveryTurretOfTheGamesLevelsStandsOnOneBaseThatGoesWithIt)
+{
+  for (const char* path : {"Resources/levels/Level1.lvl", "Resources/levels/Level2.lvl", "Resources/levels/Level3.lvl"})
+  {
+    SpaceManager::RemoveAll();
+    level = SpaceManager::PushBack(path, CameraHeight);
+    Step(1);
+    std::vector<Object*> turrets;
+    for (Object* object : LevelSpace()->state->objects.Objects())
+      if (object->name == "turret")
+        turrets.push_back(object);
+    ASSERT_FALSE(turrets.empty()) << path;
+    EXPECT_EQ(Count("turretBase"), static_cast<int>(turrets.size())) << path;
+
+    Contact contact;
+    contact.other = Find("Player");
+    DamageEvent shot(1000, contact);
+    turrets.front()->Dispatch(&shot);
+    Step(1);
+    EXPECT_EQ(Count("turretBase"), static_cast<int>(turrets.size()) - 1) << path;
+  }
 }

@@ -27,7 +27,7 @@ Characters:
              (archetypes, each on open water at its tile's centre)
 
 The level's music object comes first in the "Archetypes" layer and the "Player" second, before everything
-that looks for it once when it is made (a turret does); every turret stands on a "turretBase".
+that looks for it once when it is made (a turret does). A turret brings the base it stands on itself.
 """
 
 import math
@@ -56,7 +56,6 @@ DOCK_STEPS = {"=": (0, 1), "|": (1, 0)}        # (row, column) step along the do
 # The archetype each character places; "Z" places the level's exit.
 ARCHETYPES = {"S": "Player", "T": "turret", "M": "mine", "E": "enemyBoat", "W": "woodWall", "H": "healthKit",
               "B": "buoy", "C": "crate", "F": "flag"}
-TURRET_BASE = "turretBase"
 WATER = "." + "".join(DECOR)
 
 
@@ -183,11 +182,7 @@ class Level:
         if not any(cell == "Z" for line in self.rows for cell in line):
             raise LevelError("the map has no exit")
         ordered = [(self.music, 0, 0)] + players
-        for entry in found:
-            if entry[0] == "turret":
-                ordered.append((TURRET_BASE, entry[1], entry[2]))
-            if entry[0] != "Player":
-                ordered.append(entry)
+        ordered += [entry for entry in found if entry[0] != "Player"]
         return ordered
 
     def check_route(self, route, name, clearance=1.0):
