@@ -28,6 +28,8 @@ ARCHETYPES = os.path.join(ROOT, "Resources", "archetypes")
 FLIP_BITS = 0xE0000000
 PEAK = np.array([0.0, 0.5, 1.0])
 TROUGH = np.array([0.0, 0.3, 0.5])
+# Archetypes whose component makes another object under them in the game.
+BROUGHT_ALONG = {"turret": "turretBase"}
 DIRECTIONS = [(0.940, 0.342), (-0.500, 0.866), (0.276, -0.961), (-0.966, -0.259)]
 SCALES = [1.0, 1.73, 2.61, 3.97]
 FREQUENCY = 0.15
@@ -125,18 +127,21 @@ def render(level_path, out_path, ppu, grid, route):
                                                                  (index // layer["width"]) * per_tile))
         elif layer.get("type") == "objectgroup" and layer.get("name") == "Archetypes":
             for entry in layer["objects"]:
-                name = entry.get("type") or entry.get("class")
-                if name not in pictures:
-                    continue
-                if name not in cache:
-                    path, frame_columns, frame_rows, height = pictures[name]
-                    frame = first_frame(path, frame_columns, frame_rows)
-                    size = (max(1, round(height * ppu * frame.width / frame.height)), max(1, round(height * ppu)))
-                    cache[name] = frame.resize(size, Image.LANCZOS)
-                sprite = cache[name]
-                x = entry["x"] / tile_pixels * scale - left
-                y = entry["y"] / tile_pixels * scale + top
-                picture.alpha_composite(sprite, (round(x * ppu - sprite.width / 2), round(y * ppu - sprite.height / 2)))
+                placed = entry.get("type") or entry.get("class")
+                # A turret makes the base it stands on.
+                for name in [BROUGHT_ALONG[placed], placed] if placed in BROUGHT_ALONG else [placed]:
+                    if name not in pictures:
+                        continue
+                    if name not in cache:
+                        path, frame_columns, frame_rows, height = pictures[name]
+                        frame = first_frame(path, frame_columns, frame_rows)
+                        size = (max(1, round(height * ppu * frame.width / frame.height)), max(1, round(height * ppu)))
+                        cache[name] = frame.resize(size, Image.LANCZOS)
+                    sprite = cache[name]
+                    x = entry["x"] / tile_pixels * scale - left
+                    y = entry["y"] / tile_pixels * scale + top
+                    picture.alpha_composite(sprite, (round(x * ppu - sprite.width / 2),
+                                                     round(y * ppu - sprite.height / 2)))
     if grid:
         draw_grid(picture, columns, rows, per_tile, scale)
     if route:
