@@ -29,7 +29,10 @@ const char* const EngineSpeedParameter = "Engine Speed";
 constexpr EmitterSettings WakeParticles{200.0f, 0.17f, 0.25f, 0.25f, 360};
 const glm::vec3 WakeOffsets[2] = {{-1.1f, 0.47f, -10.0f}, {-1.1f, -0.47f, -10.0f}};
 
+// The boat loses this share of its sideways speed every sixtieth of a second: the same grip on the water
+// at any frame rate (a share taken every frame grips seven times as hard at 400 frames a second).
 constexpr float DriftBleed = 0.01f;
+constexpr float DriftStep = 1.0f / 60.0f;
 constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;
 constexpr float AutopilotPeriod = 0.5f;
@@ -105,7 +108,8 @@ void CharacterController::Update()
   const float heading = owner->transform.rotation;
   const glm::vec2 forward(std::cos(heading), std::sin(heading));
   const glm::vec2 left(-forward.y, forward.x);
-  const glm::vec2 drift = DriftBleed * glm::dot(physics->velocity, left) * left;
+  const float bled = 1.0f - std::pow(1.0f - DriftBleed, dt / DriftStep);
+  const glm::vec2 drift = bled * glm::dot(physics->velocity, left) * left;
 
   autopilotTimer += dt;
   steerInput = ChooseSteering();
@@ -124,7 +128,6 @@ void CharacterController::Update()
   // Also when nothing is steered: energy taken out of turning mid-turn takes the rudder with it at once,
   // or without turning energy to bring it back the boat would circle for ever.
   rudder = std::clamp(rudder, -maximumRudder, maximumRudder);
-  // Once per frame, not scaled by the frame time.
   physics->velocity -= drift;
   physics->angularVelocity = rudder / RudderPerAngularVelocity;
   physics->force += physics->mass * static_cast<float>(throttleInput) * thrust * forward;

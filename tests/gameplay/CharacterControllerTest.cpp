@@ -122,7 +122,7 @@ TEST_F(DriveTest, TurningEnergyTakenOutMidTurnCutsTheRudderToItsNewLimit)
   }
 }
 
-TEST_F(DriveTest, DriftLosesOneHundredthOfTheSideSpeedPerFrameWhateverTheFrameTime)
+TEST_F(DriveTest, DriftLosesOneHundredthOfTheSideSpeedEverySixtiethOfASecondWhateverTheFrameTime)
 {
   struct Case
   {
@@ -133,11 +133,11 @@ TEST_F(DriveTest, DriftLosesOneHundredthOfTheSideSpeedPerFrameWhateverTheFrameTi
     glm::vec2 afterTwo;
   };
   const float halfPi = 1.5707964f;
-  // Only the sideways part bleeds; speed along the heading is kept.
-  for (const Case& drift : {Case{0.001f, 0.0f, {0.0f, 10.0f}, {0.0f, 9.9f}, {0.0f, 9.801f}},
-                            Case{0.016f, 0.0f, {0.0f, 10.0f}, {0.0f, 9.9f}, {0.0f, 9.801f}},
-                            Case{0.1f, 0.0f, {5.0f, 10.0f}, {5.0f, 9.9f}, {5.0f, 9.801f}},
-                            Case{0.5f, halfPi, {-10.0f, 5.0f}, {-9.9f, 5.0f}, {-9.801f, 5.0f}}})
+  // Only the sideways part bleeds, 0.99 of it kept for each 1/60 s; speed along the heading is kept.
+  for (const Case& drift : {Case{1.0f / 60.0f, 0.0f, {0.0f, 10.0f}, {0.0f, 9.9f}, {0.0f, 9.801f}},
+                            Case{1.0f / 400.0f, 0.0f, {0.0f, 10.0f}, {0.0f, 9.98494f}, {0.0f, 9.96989f}},
+                            Case{0.1f, 0.0f, {5.0f, 10.0f}, {5.0f, 9.41480f}, {5.0f, 8.86385f}},
+                            Case{0.5f, halfPi, {-10.0f, 5.0f}, {-7.39700f, 5.0f}, {-5.47157f, 5.0f}}})
   {
     Object* boat = Boat();
     boat->transform.SetRotation(drift.heading);

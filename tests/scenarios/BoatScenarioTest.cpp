@@ -10,6 +10,7 @@
 #include "status/CharacterHealth.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -71,6 +72,38 @@ TEST_F(BoatScenario, HoldingDTurnsClockwiseAndATurnsBack)
   Key(SDL_SCANCODE_A, true);
   Step(60);
   EXPECT_GT(boat->transform.rotation, afterRight);
+}
+
+TEST_F(BoatScenario, AFullThrottleTurnTakesTheSameCourseAtFourHundredFramesASecondAsAtSixty)
+{
+  struct Course
+  {
+    glm::vec2 position;
+    float rotation;
+  };
+  std::vector<Course> courses;
+  for (const float dt : {FrameTime, 1.0f / 400.0f})
+  {
+    if (!courses.empty())
+    {
+      SpaceManager::RemoveAll();
+      OpenLevel("scenario/boat_range.json");
+      boat = Find("Player");
+      ASSERT_NE(boat, nullptr);
+    }
+    const glm::vec2 start = Planar(boat->transform.position);
+    Key(SDL_SCANCODE_W, true);
+    Key(SDL_SCANCODE_D, true);
+    Step(static_cast<int>(std::lround(1.5f / dt)), dt);
+    Key(SDL_SCANCODE_W, false);
+    Key(SDL_SCANCODE_D, false);
+    courses.push_back({Planar(boat->transform.position) - start, boat->transform.rotation});
+  }
+  EXPECT_GT(glm::length(courses[0].position), 3.0f);
+  EXPECT_LT(courses[0].rotation, -0.5f);
+  EXPECT_NEAR(courses[1].position.x, courses[0].position.x, 0.1f);
+  EXPECT_NEAR(courses[1].position.y, courses[0].position.y, 0.1f);
+  EXPECT_NEAR(courses[1].rotation, courses[0].rotation, 0.02f);
 }
 
 TEST_F(BoatScenario, KeypadOneSelectsTheRearPortMount)
