@@ -165,6 +165,9 @@ void AudioSystem::LoadEvent(const std::string& path)
   Queue([path, description = found->second, sources](AudioMixer& target) {
     target.AddEvent(path, std::make_unique<AudioEventInstance>(description, sources, target.SampleRate()));
   });
+  for (const auto& [name, value] : globalParameters)
+    if (found->second.parameters.count(name) != 0)
+      Queue([path, name = name, value = value](AudioMixer& target) { target.Event(path)->SetParameter(name, value); });
 }
 
 std::shared_ptr<LayerSource> AudioSystem::MakeSource(const AudioLayer& layer)
@@ -213,6 +216,21 @@ void AudioSystem::SetEventParameter(float value, const std::string& eventPath, c
     return;
   }
   Queue([=](AudioMixer& target) { target.Event(eventPath)->SetParameter(parameterName, value); });
+}
+
+void AudioSystem::SetGlobalParameter(float value, const std::string& parameterName)
+{
+  if (!on)
+    return;
+  if (std::isnan(value))
+  {
+    ReportAudioError("global parameter " + Quoted(parameterName) + " set to no number");
+    return;
+  }
+  globalParameters[parameterName] = value;
+  for (const std::string& path : events)
+    if (descriptions.at(path).parameters.count(parameterName) != 0)
+      Queue([=](AudioMixer& target) { target.Event(path)->SetParameter(parameterName, value); });
 }
 
 std::string AudioSystem::GetLevelMusic(const std::string& name)

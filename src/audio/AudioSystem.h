@@ -49,6 +49,9 @@ public:
   void StopEvent(const std::string& path, bool immediate);
   // Ignored for an event that was never played or loaded.
   void SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName);
+  // Sets the parameter on every event that has one of that name, now and when it is loaded later (the pause
+  // menu quietens whatever listens to "Pause"); events without it are left alone.
+  void SetGlobalParameter(float value, const std::string& parameterName);
   // The event path of a named sound; an unknown name gives "" and is entered with that empty value.
   std::string GetLevelMusic(const std::string& name);
 
@@ -103,5 +106,6 @@ private:
   float masterVolume = 1.0f;
   bool masterPaused = false;
   std::map<std::string, std::string> namedSounds;
+  std::map<std::string, float> globalParameters;
   std::vector<AudioMixer::Change> pending;
 };

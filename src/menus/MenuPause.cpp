@@ -7,22 +7,26 @@
 
 namespace
 {
+// Everything that listens to it quietens under the menu: the music sinks, the boat's engine and fire fall
+// silent (their objects do not update while the level is paused, so they could not do it themselves).
 const char* const PauseParameter = "Pause";
-const char* const SecondSong = "event:/Music/Level2BGM";
 
 const bool registered = StateFactory::RegisterMaker(MenuPauseState, []() -> State* { return new MenuPause; });
+
+void Quieten(float pause)
+{
+  if (AudioSystem* audio = EngineGlobals::audioSystem)
+    audio->SetGlobalParameter(pause, PauseParameter);
+}
 }
 
 void MenuPause::Load()
 {
   LoadMenuLayout(objects, LayoutPath);
+  Quieten(1.0f);
 }
 
 void MenuPause::Unload()
 {
-  AudioSystem* audio = EngineGlobals::audioSystem;
-  if (!audio)
-    return;
-  audio->SetEventParameter(0.0f, audio->GetLevelMusic("LevelOne"), PauseParameter);
-  audio->SetEventParameter(0.0f, SecondSong, PauseParameter);
+  Quieten(0.0f);
 }

@@ -1,6 +1,5 @@
 #include "spaces/Level.h"
 
-#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
@@ -169,10 +168,7 @@ bool Level::Update()
        (input->joysticks.size() >= 2 && input->JoystickButtonPressed(1, PauseButton))))
     OpenPauseMenu();
   if (input->KeyPressed(EscapeKey))
-  {
     OpenPauseMenu();
-    PauseMusic();
-  }
 
   if (!cheatTransitionStarted && input->KeyDown(LeftControlKey))
   {
@@ -191,15 +187,6 @@ void Level::OpenPauseMenu()
   // A pad button and Escape in one frame ask twice; one menu is enough.
   if (!StateFactory::StateExists(MenuPauseState))
     SpaceManager::PushBack(MenuPauseState, PauseMenuCameraHeight);
-}
-
-void Level::PauseMusic()
-{
-  AudioSystem* audio = EngineGlobals::audioSystem;
-  if (!audio)
-    return;
-  audio->SetEventParameter(1.0f, audio->GetLevelMusic("LevelOne"), "Pause");
-  audio->SetEventParameter(1.0f, "event:/Music/Level2BGM", "Pause");
 }
 
 void Level::StartCheatTransition(StateType target)

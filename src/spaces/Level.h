@@ -35,7 +35,6 @@ private:
   void CreateInlineObjects(const Json::Value& descriptions, const LevelFile& file);
   void PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileScale);
   void OpenPauseMenu();
-  void PauseMusic();
   void StartCheatTransition(StateType target);
   void FeedWater();
 };

@@ -192,6 +192,48 @@ TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
   EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.25f, 1e-4f);
 }
 
+TEST_F(AudioTest, AGlobalParameterReachesEveryEventThatHasItNowAndWhenLoadedLater)
+{
+  const auto listening = [](const char* path, const char* file) {
+    return "\"" + std::string(path) + "\": {\"bus\": \"bus:/SFX\", \"parameters\": {\"Pause\": 0}, \"layers\": [{\"file\": \"" +
+           file + "\", \"loop\": true, \"curves\": [{\"parameter\": \"Pause\", \"points\": [[0, 1], [1, 0]]}]}]}";
+  };
+  auto audio = StartOfflineAudio(Bank(listening("event:/Test/listens", "right.wav") + "," +
+                                      LoopEvent("event:/Test/deaf", "left.wav", "bus:/SFX", 0.0f) + "," +
+                                      listening("event:/Test/later", "both.wav")));
+  OfflineMix mix(*audio);
+  audio->PlayEvent("event:/Test/listens");
+  audio->PlayEvent("event:/Test/deaf");
+  audio->Update();
+  std::string log;
+  const auto paused = mix.Record(4 * Buffer, [&] {
+    CaptureStdout output;
+    audio->SetGlobalParameter(1.0f, "Pause");
+    audio->Update();
+    log = output.Text();
+  });
+  EXPECT_EQ(log, "") << "an event without the parameter is no fault";
+  EXPECT_NEAR(Mean(paused.right, 3 * Buffer, 4 * Buffer), 0.0f, 1e-4f);
+  EXPECT_NEAR(Mean(paused.left, 3 * Buffer, 4 * Buffer), 0.5f, 1e-4f) << "the event without it plays on";
+
+  // Loaded only now, after the parameter was set.
+  audio->StopEvent("event:/Test/deaf", true);
+  audio->PlayEvent("event:/Test/later");
+  audio->Update();
+  EXPECT_NEAR(Mean(mix.Record(4 * Buffer).left, 3 * Buffer, 4 * Buffer), 0.0f, 1e-4f);
+
+  const auto resumed = mix.Record(4 * Buffer, [&] {
+    CaptureStdout output;
+    audio->SetGlobalParameter(NAN, "Pause");
+    audio->SetGlobalParameter(0.0f, "Pause");
+    audio->Update();
+    log = output.Text();
+  });
+  EXPECT_EQ(log, "Audio error: global parameter \"Pause\" set to no number\n");
+  EXPECT_NEAR(Mean(resumed.left, 3 * Buffer, 4 * Buffer), 0.5f, 1e-4f);
+  EXPECT_NEAR(Mean(resumed.right, 3 * Buffer, 4 * Buffer), 1.0f, 1e-4f) << "both.wav and right.wav";
+}
+
 TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
 {
   auto audio = StartOfflineAudio(Bank(LoopEvent("event:/Test/effects", "left.wav", "bus:/SFX", 0.0f) + "," +

@@ -12,6 +12,8 @@ SFX_BUS = "bus:/SFX"
 MUSIC_BUS = "bus:/Music"
 
 PAUSE_DUCK = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.3]]}
+# The boat's own loops fall silent under the pause menu; the loop goes on where it was when it closes.
+PAUSE_SILENCE = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.0]]}
 
 # Where each music layer comes in as "Intensity" rises: the pads always play,
 # the bass is in by 0.2, the drums by 0.26 (the first step the game sets), and
@@ -57,13 +59,13 @@ def sfx_bank():
         "event:/SFX/HealthKit": one_shot("sfx/health_kit.ogg", 0.7),
         "event:/SFX/enginesound": event(SFX_BUS, [
             layer("sfx/engine_idle.ogg", 0.8, True,
-                  [{"parameter": "Engine Speed", "points": [[0, 1.0], [50, 0.35]]}]),
+                  [{"parameter": "Engine Speed", "points": [[0, 1.0], [50, 0.35]]}, PAUSE_SILENCE]),
             layer("sfx/engine_drive.ogg", 0.9, True,
-                  [{"parameter": "Engine Speed", "points": [[0, 0.0], [50, 1.0]]}]),
-        ], fade_out=0.4, parameters={"Engine Speed": 0.0}),
+                  [{"parameter": "Engine Speed", "points": [[0, 0.0], [50, 1.0]]}, PAUSE_SILENCE]),
+        ], fade_out=0.4, parameters={"Engine Speed": 0.0, "Pause": 0.0}),
         "event:/SFX/MachineGun": one_shot("sfx/machine_gun.ogg", 0.75),
-        "event:/SFX/Flamethrower": event(SFX_BUS, [layer("sfx/flamethrower_loop.ogg", 0.7, True)],
-                                         fade_out=0.25),
+        "event:/SFX/Flamethrower": event(SFX_BUS, [layer("sfx/flamethrower_loop.ogg", 0.7, True, [PAUSE_SILENCE])],
+                                         fade_out=0.25, parameters={"Pause": 0.0}),
         "event:/SFX/RailGun": one_shot("sfx/rail_gun.ogg", 0.85),
         "event:/SFX/TurretFire": one_shot("sfx/turret_fire.ogg", 0.8),
         "event:/SFX/enemyexplosion": one_shot("sfx/enemy_explosion.ogg", 1.0),
