@@ -12,7 +12,9 @@
 namespace
 {
 constexpr int AxisThreshold = 10000;
-constexpr float GunnerCursorSpeed = 14.0f;
+// Window points a second at full deflection: 14 a frame at 60 frames a second, at any frame rate (14 a
+// frame would fling the cursor across the window in a quarter of a second at 400).
+constexpr float GunnerCursorSpeed = 14.0f * 60.0f;
 
 float AxisDirection(Sint16 value)
 {
@@ -43,8 +45,9 @@ void InputManager::Update()
 {
   if (joysticksReady && sticks.size() >= 2)
   {
-    mousePosition[0] += GunnerCursorSpeed * sticks[1].second[0];
-    mousePosition[1] += GunnerCursorSpeed * sticks[1].second[1];
+    const float step = GunnerCursorSpeed * EngineGlobals::dt;
+    mousePosition[0] += step * sticks[1].second[0];
+    mousePosition[1] += step * sticks[1].second[1];
   }
   SDL_Event event;
   while (SDL_PollEvent(&event))

@@ -348,14 +348,23 @@ TEST_F(InputPadTest, StickFlickStepsOncePerPush)
   EXPECT_EQ(input.StickFlick(), 1);
 }
 
-TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursor)
+TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixtiethOfASecond)
 {
   AttachPads(2);
-  input.mousePosition[0] = 100.0f;
-  input.mousePosition[1] = 50.0f;
-  Axis(1, 3, 32000);
-  Axis(1, 4, -32000);
+  SDL_JoystickSetVirtualAxis(input.joysticks[1], 3, 32000);
+  SDL_JoystickSetVirtualAxis(input.joysticks[1], 4, -32000);
   input.Update();
-  EXPECT_EQ(input.mousePosition[0], 114.0f);
-  EXPECT_EQ(input.mousePosition[1], 36.0f);
+  const float savedDt = EngineGlobals::dt;
+  // A quarter of a second in frames of 1/60 s and in frames of 1/400 s goes as far.
+  for (const auto& [dt, frames] : {std::pair<float, int>{1.0f / 60.0f, 15}, {1.0f / 400.0f, 100}})
+  {
+    input.mousePosition[0] = 100.0f;
+    input.mousePosition[1] = 500.0f;
+    EngineGlobals::dt = dt;
+    for (int frame = 0; frame < frames; ++frame)
+      input.Update();
+    EXPECT_NEAR(input.mousePosition[0], 100.0f + 15 * 14.0f, 1e-2f) << frames << " frames";
+    EXPECT_NEAR(input.mousePosition[1], 500.0f - 15 * 14.0f, 1e-2f) << frames << " frames";
+  }
+  EngineGlobals::dt = savedDt;
 }
