@@ -15,7 +15,9 @@ namespace
 const char* const FrameStartEvent = "FrameStart";
 const char* const FireTexture = "Resources/Visual/VFX/Particle/fire.png";
 constexpr EmitterSettings FireParticles{100.0f, 0.3f, 0.5f, 0.1f, 359};
-const glm::vec3 FireOffset{-1.1f, 0.47f, -10.0f};
+// Below the tiles (at -8) as the wake is, but inside the depth the camera shows (down to -10): the flame
+// flies a little below its gun, so at -10 under it every particle fell beyond the camera and none was drawn.
+const glm::vec3 FireOffset{-1.1f, 0.47f, -9.0f};
 // Fire burns on a clock of its own, once a frame at 60 frames a second: burning once every frame would
 // make the flamethrower as strong as the screen is fast (seven times over at 400 frames a second).
 constexpr float BurnPeriod = 1.0f / 60.0f;

@@ -2,14 +2,21 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
+#include "enemies/Flame.h"
 #include "gameplay/BoatShoot.h"
+#include "graphics/Emitter.h"
 #include "graphics/Line.h"
+#include "graphics/RenderPool.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextureCache.h"
 #include "graphics/TextureSprite.h"
 #include "physics/Physics.h"
 #include "status/CharacterHealth.h"
 
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -133,6 +140,52 @@ TEST_F(BoatScenario, TheEngineFallsSilentUnderThePauseMenuAndRunsOnAfterIt)
   ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Escape resumes";
   // The loop's own loudness varies along it by a third either way.
   EXPECT_GT(loudness(), 0.5f * underWay) << "the engine runs on once the menu closes";
+}
+
+// The fire rides 10 units below its flame, which flies just below the gun; it must stay inside the depth the
+// camera shows, or none of it is drawn.
+TEST_F(BoatScenario, TheFlamethrowersFireIsSeenAroundItsFlames)
+{
+  // The flamethrower into the first slot, the rear port mount's; then that mount, aimed to port.
+  Tap(SDL_SCANCODE_RIGHT);
+  Tap(SDL_SCANCODE_RETURN);
+  Tap(SDL_SCANCODE_RETURN);
+  Tap(SDL_SCANCODE_KP_1);
+  MouseAtWorld(Planar(boat->transform.position) + glm::vec2(-1.0f, 8.0f));
+  MouseButton(true);
+  Step(20);
+  MouseButton(false);
+  std::vector<Emitter*> fires;
+  for (Object* object : LevelSpace()->state->objects.Objects())
+    if (const Flame* flame = object->GetComponent<Flame>(); flame && flame->emitter && flame->emitter->liveCount > 0)
+      fires.push_back(flame->emitter);
+  ASSERT_GE(fires.size(), 4u) << "the flamethrower should be firing";
+
+  // The frame loop swaps and clears what it drew, so the spaces are drawn again to be read: with the fire and
+  // without it, at a standstill so that nothing else moves in between.
+  const float savedDt = EngineGlobals::dt;
+  EngineGlobals::dt = 0.0f;
+  const auto window = [] {
+    RenderPool::Render();
+    std::vector<unsigned char> pixels(4 * static_cast<std::size_t>(EngineGlobals::drawableWidth) *
+                                      static_cast<std::size_t>(EngineGlobals::drawableHeight));
+    glReadPixels(0, 0, EngineGlobals::drawableWidth, EngineGlobals::drawableHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return pixels;
+  };
+  const std::vector<unsigned char> withFire = window();
+  for (Emitter* fire : fires)
+    LevelSpace()->renderer.Remove(fire);
+  const std::vector<unsigned char> withoutFire = window();
+  for (Emitter* fire : fires)
+    LevelSpace()->renderer.Add(fire);
+  EngineGlobals::dt = savedDt;
+
+  int changed = 0;
+  for (std::size_t i = 0; i < withFire.size(); i += 4)
+    changed += std::equal(&withFire[i], &withFire[i] + 4, &withoutFire[i]) ? 0 : 1;
+  EXPECT_GT(changed, 10) << "pixels the fire's particles cover";
 }
 
 TEST_F(BoatScenario, KeypadOneSelectsTheRearPortMount)

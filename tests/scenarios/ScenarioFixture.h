@@ -77,19 +77,28 @@ protected:
 
   static void MouseButton(bool down) { SyntheticInput::MouseButton(SDL_BUTTON_LEFT, down); }
 
-  // Moves the mouse to the window point that shows this world point through the level's camera now.
-  void MouseAtWorld(glm::vec2 world)
+  // Where the level's camera shows this world point now, as a share of the window's width and height from
+  // its top left corner.
+  glm::vec2 WindowShare(glm::vec2 world) const
   {
     Space* space = LevelSpace();
-    ASSERT_NE(space, nullptr);
+    if (!space)
+      return glm::vec2(-1.0f);
     space->camera.Update();
     const glm::vec4 clip =
       WindowFit::Projection(space->camera, EngineGlobals::aspectRatio) * glm::vec4(world, 0.0f, 1.0f);
+    return {(clip.x + 1.0f) / 2.0f, (1.0f - clip.y) / 2.0f};
+  }
+
+  // Moves the mouse to the window point that shows this world point through the level's camera now.
+  void MouseAtWorld(glm::vec2 world)
+  {
+    ASSERT_NE(LevelSpace(), nullptr);
+    const glm::vec2 share = WindowShare(world);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
-    SyntheticInput::MouseMove(static_cast<int>((clip.x + 1.0f) / 2.0f * width),
-                              static_cast<int>((1.0f - clip.y) / 2.0f * height));
+    SyntheticInput::MouseMove(static_cast<int>(share.x * width), static_cast<int>(share.y * height));
   }
 
   Space* LevelSpace() const { return SpaceManager::Find(level); }
