@@ -17,6 +17,8 @@ scene() {
 scene --script tools/screenshots/tour.script
 scene --script tools/screenshots/credits.script
 scene Resources/levels/Level1.lvl --script tools/screenshots/shield.script
+scene Resources/levels/Level1.lvl --script tools/screenshots/firing.script
+scene Resources/levels/Level1.lvl --script tools/screenshots/flamethrower.script
 screen=1024x768 scene --script tools/screenshots/narrow.script
 # The fight pictures come from the playthrough bot's own recorded play.
 fight="$(mktemp)"
@@ -26,7 +28,17 @@ scene Resources/levels/Level1.lvl --script "$fight"
 scene Resources/levels/Level2.lvl --script "$fight"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level3.script "$fight" 31=docs/level3.png
 scene Resources/levels/Level3.lvl --script "$fight"
-rm -f "$fight"
+# The turret fight: the bot's play along Level1's long way round (which passes a turret the short cut keeps
+# clear of), recorded afresh on the tests' screen size as scripts/record-bots.sh records.
+way="$(mktemp)"
+route="$(mktemp)"
+python3 tools/bot/export_way.py level1 ROUTE > "$way"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 160x90x24" "$root/build/route_recorder" \
+  Resources/levels/Level1.lvl "$way" "$route" > /dev/null
+/usr/bin/python3 tools/screenshots/with_shots.py "$route" "$fight" 18.4=docs/fight.png
+scene Resources/levels/Level1.lvl --script "$fight"
+rm -f "$fight" "$way" "$route"
 # Every picture a scene wrote (the contact sheet in docs/ is the picture generator's, at its own size).
-shots=(docs/broken-wall.png docs/level2.png docs/wake-shore.png docs/level3.png $(sed -n 's/^shot //p' tools/screenshots/*.script))
+shots=(docs/broken-wall.png docs/level2.png docs/wake-shore.png docs/level3.png docs/fight.png
+       $(sed -n 's/^shot //p' tools/screenshots/*.script))
 /usr/bin/python3 tools/screenshots/shrink.py "${shots[@]}"
