@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
+#include "core/TunedFrameTime.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
 
@@ -12,9 +13,9 @@
 namespace
 {
 constexpr int AxisThreshold = 10000;
-// Window points a second at full deflection: 14 a frame at 60 frames a second, at any frame rate (14 a
-// frame would fling the cursor across the window in a quarter of a second at 400).
-constexpr float GunnerCursorSpeed = 14.0f * 60.0f;
+// Window points a second at full deflection, 14 each tuned frame time (14 every frame would fling the
+// pointer across the window in a quarter of a second at 400 frames a second).
+constexpr float GunnerCursorSpeed = 14.0f / TunedFrameTime;
 
 float AxisDirection(Sint16 value)
 {

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Heading.h"
+#include "core/TunedFrameTime.h"
 #include "enemies/DamageEvent.h"
 #include "enemies/EngagedEnemies.h"
 #include "enemies/Explosion.h"
@@ -23,9 +24,9 @@ const char* const PlayerName = "Player";
 // Units/s² toward the player: with the water's drag of about 1/s the enemy tops out near 5 units/s, a
 // little slower than the boat on one unit of speed.
 constexpr float ChasePull = 5.0f;
-// A hit knocks the enemy back at this speed, given at once: the push of 700 units/s² for one frame that it
-// stands for gave that only at 60 frames a second, and a seventh of it at 400.
-constexpr float KnockBackSpeed = 700.0f / 60.0f;
+// A hit knocks the enemy back at this speed, given at once: a push of 700 units/s² for one frame gave that
+// only at the tuned frame rate, and a seventh of it at 400 frames a second.
+constexpr float KnockBackSpeed = 700.0f * TunedFrameTime;
 // Radians/s: a half turn in about 1.6 s, so a chaser swings round visibly rather than snapping.
 constexpr float TurnRate = 2.0f;
 constexpr float FullTurn = glm::two_pi<float>();

@@ -1,6 +1,7 @@
 #include "enemies/Flame.h"
 
 #include "core/EngineGlobals.h"
+#include "core/TunedFrameTime.h"
 #include "gameplay/AttachedEmitter.h"
 #include "gameplay/ContactDamage.h"
 #include "gameplay/OwnerSpace.h"
@@ -18,9 +19,9 @@ constexpr EmitterSettings FireParticles{100.0f, 0.3f, 0.5f, 0.1f, 359};
 // Below the tiles (at -8) as the wake is, but inside the depth the camera shows (down to -10): the flame
 // flies a little below its gun, so at -10 under it every particle fell beyond the camera and none was drawn.
 const glm::vec3 FireOffset{-1.1f, 0.47f, -9.0f};
-// Fire burns on a clock of its own, once a frame at 60 frames a second: burning once every frame would
-// make the flamethrower as strong as the screen is fast (seven times over at 400 frames a second).
-constexpr float BurnPeriod = 1.0f / 60.0f;
+// Fire burns on a clock of its own: burning once every frame would make the flamethrower as strong as the
+// screen is fast (seven times over at 400 frames a second).
+constexpr float BurnPeriod = TunedFrameTime;
 // Frame times that add up to a whole number of periods, such as two of 1/30 s, fall short of it by a
 // rounding error; they still count as reaching it.
 constexpr float BurnRounding = 1e-6f;

@@ -4,6 +4,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "core/TunedFrameTime.h"
 #include "gameplay/AttachedEmitter.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/ToggleCombination.h"
@@ -29,10 +30,9 @@ const char* const EngineSpeedParameter = "Engine Speed";
 constexpr EmitterSettings WakeParticles{200.0f, 0.17f, 0.25f, 0.25f, 360};
 const glm::vec3 WakeOffsets[2] = {{-1.1f, 0.47f, -10.0f}, {-1.1f, -0.47f, -10.0f}};
 
-// The boat loses this share of its sideways speed every sixtieth of a second: the same grip on the water
-// at any frame rate (a share taken every frame grips seven times as hard at 400 frames a second).
+// The boat loses this share of its sideways speed every tuned frame time: the same grip on the water at any
+// frame rate (a share taken every frame grips seven times as hard at 400 frames a second).
 constexpr float DriftBleed = 0.01f;
-constexpr float DriftStep = 1.0f / 60.0f;
 constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;
 constexpr float AutopilotPeriod = 0.5f;
@@ -108,7 +108,7 @@ void CharacterController::Update()
   const float heading = owner->transform.rotation;
   const glm::vec2 forward(std::cos(heading), std::sin(heading));
   const glm::vec2 left(-forward.y, forward.x);
-  const float bled = 1.0f - std::pow(1.0f - DriftBleed, dt / DriftStep);
+  const float bled = 1.0f - std::pow(1.0f - DriftBleed, dt / TunedFrameTime);
   const glm::vec2 drift = bled * glm::dot(physics->velocity, left) * left;
 
   autopilotTimer += dt;
