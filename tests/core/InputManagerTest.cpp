@@ -348,13 +348,17 @@ TEST_F(InputPadTest, StickFlickStepsOncePerPush)
   EXPECT_EQ(input.StickFlick(), 1);
 }
 
-TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixtiethOfASecond)
+TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixtiethOfASecondWithinTheWindow)
 {
   AttachPads(2);
   SDL_JoystickSetVirtualAxis(input.joysticks[1], 3, 32000);
   SDL_JoystickSetVirtualAxis(input.joysticks[1], 4, -32000);
   input.Update();
   const float savedDt = EngineGlobals::dt;
+  const int savedWidth = EngineGlobals::windowWidth;
+  const int savedHeight = EngineGlobals::windowHeight;
+  EngineGlobals::windowWidth = 1280;
+  EngineGlobals::windowHeight = 720;
   // A quarter of a second in frames of 1/60 s and in frames of 1/400 s goes as far.
   for (const auto& [dt, frames] : {std::pair<float, int>{1.0f / 60.0f, 15}, {1.0f / 400.0f, 100}})
   {
@@ -366,5 +370,20 @@ TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixt
     EXPECT_NEAR(input.mousePosition[0], 100.0f + 15 * 14.0f, 1e-2f) << frames << " frames";
     EXPECT_NEAR(input.mousePosition[1], 500.0f - 15 * 14.0f, 1e-2f) << frames << " frames";
   }
+
+  // Held on, the pointer stops at the window's edges, and comes back from there at once.
+  EngineGlobals::dt = 1.0f / 60.0f;
+  for (int frame = 0; frame < 600; ++frame)
+    input.Update();
+  EXPECT_EQ(input.mousePosition[0], 1280.0f);
+  EXPECT_EQ(input.mousePosition[1], 0.0f);
+  SDL_JoystickSetVirtualAxis(input.joysticks[1], 3, -32000);
+  SDL_JoystickSetVirtualAxis(input.joysticks[1], 4, 32000);
+  input.Update();
+  input.Update();
+  EXPECT_LT(input.mousePosition[0], 1280.0f);
+  EXPECT_GT(input.mousePosition[1], 0.0f);
   EngineGlobals::dt = savedDt;
+  EngineGlobals::windowWidth = savedWidth;
+  EngineGlobals::windowHeight = savedHeight;
 }
