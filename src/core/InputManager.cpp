@@ -49,10 +49,10 @@ void InputManager::Update()
     const float step = GunnerCursorSpeed * EngineGlobals::dt;
     // Kept on the window: held against an edge, the pointer would otherwise run on out of sight, and the
     // stick would have to bring it all the way back before the aim moved again.
-    mousePosition[0] = std::clamp(mousePosition[0] + step * sticks[1].second[0], 0.0f,
-                                  static_cast<float>(EngineGlobals::windowWidth));
-    mousePosition[1] = std::clamp(mousePosition[1] + step * sticks[1].second[1], 0.0f,
-                                  static_cast<float>(EngineGlobals::windowHeight));
+    mousePosition[0] =
+      std::clamp(mousePosition[0] + step * sticks[1].second[0], 0.0f, static_cast<float>(EngineGlobals::windowWidth));
+    mousePosition[1] =
+      std::clamp(mousePosition[1] + step * sticks[1].second[1], 0.0f, static_cast<float>(EngineGlobals::windowHeight));
   }
   SDL_Event event;
   while (SDL_PollEvent(&event))
