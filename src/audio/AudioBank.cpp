@@ -109,6 +109,17 @@ AudioEventDescription ReadEvent(const std::string& path, const Json::Value& json
       throw Malformed{"the parameter \"" + name + "\" has no number as its initial value"};
     event.parameters[name] = parameters[name].asFloat();
   }
+  const Json::Value& seekSpeeds = Member(json, "seekSpeeds");
+  if (!seekSpeeds.isNull() && !seekSpeeds.isObject())
+    throw Malformed{"\"seekSpeeds\" is not an object"};
+  for (const std::string& name : seekSpeeds.getMemberNames())
+  {
+    if (event.parameters.count(name) == 0)
+      throw Malformed{"the seek speed of \"" + name + "\" is for no parameter of the event"};
+    if (!seekSpeeds[name].isNumeric() || !(seekSpeeds[name].asFloat() > 0.0f))
+      throw Malformed{"the seek speed of \"" + name + "\" is not a number above 0"};
+    event.seekSpeeds[name] = seekSpeeds[name].asFloat();
+  }
   const Json::Value& layers = Member(json, "layers");
   if (!layers.isArray() || layers.empty())
     throw Malformed{"\"layers\" is not a non-empty array"};

@@ -22,5 +22,8 @@ struct AudioEventDescription
   std::string bus;
   float fadeOut = 0.0f;  // seconds of decay for a stop that allows a fade
   std::map<std::string, float> parameters;  // name -> initial value
+  // name -> units a second: a parameter with one moves to each new value at that speed instead of at once,
+  // so a song's layers build up rather than switch in and an engine spools up.
+  std::map<std::string, float> seekSpeeds;
   std::vector<AudioLayer> layers;
 };

@@ -6,9 +6,11 @@
 AudioEventInstance::AudioEventInstance(AudioEventDescription description,
                                        std::vector<std::shared_ptr<LayerSource>> sources, int sampleRate)
   : description(std::move(description)), sources(std::move(sources)),
-    fadeFrames(static_cast<std::size_t>(std::lround(this->description.fadeOut * static_cast<float>(sampleRate))))
+    fadeFrames(static_cast<std::size_t>(std::lround(this->description.fadeOut * static_cast<float>(sampleRate)))),
+    secondsPerFrame(1.0f / static_cast<float>(sampleRate))
 {
   parameters = this->description.parameters;
+  targets = parameters;
   for (std::size_t i = 0; i < this->description.layers.size(); ++i)
   {
     layerGains.emplace_back(LayerGain(this->description.layers[i]), sampleRate);
@@ -45,7 +47,9 @@ void AudioEventInstance::Start()
   playing = true;
   for (const auto& source : sources)
     source->Restart();
-  // A fresh start is heard at its full gain from the first frame.
+  // A fresh start is heard at its full gain from the first frame, its parameters where they were last set.
+  parameters = targets;
+  RetargetLayers();
   for (GainRamp& gain : layerGains)
     gain.Snap();
 }
@@ -65,12 +69,34 @@ void AudioEventInstance::Stop(bool immediate)
 
 void AudioEventInstance::SetParameter(const std::string& name, float value)
 {
+  targets[name] = value;
+  if (description.seekSpeeds.count(name) != 0)
+    return;
   parameters[name] = value;
   RetargetLayers();
 }
 
+void AudioEventInstance::Seek(int frames)
+{
+  bool moved = false;
+  for (const auto& [name, speed] : description.seekSpeeds)
+  {
+    float& value = parameters[name];
+    const float target = targets[name];
+    if (value == target)
+      continue;
+    const float step = speed * static_cast<float>(frames) * secondsPerFrame;
+    value = value < target ? std::min(value + step, target) : std::max(value - step, target);
+    moved = true;
+  }
+  if (moved)
+    RetargetLayers();
+}
+
 void AudioEventInstance::Mix(float* out, int frames, const float* busGains)
 {
+  // A buffer at a time: the layers' own gain ramps smooth each step.
+  Seek(frames);
   // The event's own gain frame by frame, up to the frame where it ends.
   frameGains.resize(static_cast<std::size_t>(frames));
   std::size_t sounding = 0;

@@ -34,14 +34,17 @@ public:
 private:
   float LayerGain(const AudioLayer& layer) const;
   void RetargetLayers();
+  void Seek(int frames);
 
   AudioEventDescription description;
   std::vector<std::shared_ptr<LayerSource>> sources;  // one per layer
-  std::map<std::string, float> parameters;
+  std::map<std::string, float> parameters;  // the values the layers follow now
+  std::map<std::string, float> targets;     // the values last set, which seeking parameters move towards
   std::vector<GainRamp> layerGains;
   std::size_t oneShotFrames = 0;  // the longest non-looping layer
   bool hasOneShotLayer = false;
   std::size_t fadeFrames;
+  float secondsPerFrame;
   std::size_t position = 0;
   std::size_t fadeElapsed = 0;
   bool playing = false;

@@ -219,6 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"events": {"event:/x": {"bus": "b", "parameters": {"Speed": "fast"}, "layers": [{"file": "a"}]}}})",
                   "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": the parameter \"Speed\" "
                   "has no number as its initial value"},
+    MalformedCase{"SeekSpeedsNotAnObject", "Bad.bank",
+                  R"({"events": {"event:/x": {"bus": "b", "seekSpeeds": 2, "layers": [{"file": "a"}]}}})",
+                  "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": \"seekSpeeds\" is not an "
+                  "object"},
+    MalformedCase{"SeekSpeedOfNoParameter", "Bad.bank",
+                  R"({"events": {"event:/x": {"bus": "b", "seekSpeeds": {"Speed": 2}, "layers": [{"file": "a"}]}}})",
+                  "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": the seek speed of "
+                  "\"Speed\" is for no parameter of the event"},
+    MalformedCase{"SeekSpeedNotAbove0", "Bad.bank",
+                  R"({"events": {"event:/x": {"bus": "b", "parameters": {"Speed": 0}, "seekSpeeds": {"Speed": 0},
+                      "layers": [{"file": "a"}]}}})",
+                  "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": the seek speed of "
+                  "\"Speed\" is not a number above 0"},
     MalformedCase{"EventDefinedTwice", "Bad.bank", BankWith("event:/Test/good"),
                   "Audio error: event \"event:/Test/good\" of bank Resources/audio/Bad.bank is defined by an earlier "
                   "bank already"},

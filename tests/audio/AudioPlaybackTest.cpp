@@ -192,6 +192,36 @@ TEST_F(AudioTest, ANaNParameterIsRefusedAndTheMixStaysClean)
   EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.25f, 1e-4f);
 }
 
+TEST_F(AudioTest, AParameterWithASeekSpeedMovesToItsNewValueAtThatSpeed)
+{
+  // "Rise" moves two units a second; "Snap", without a seek speed, moves at once.
+  auto audio = StartOfflineAudio(Bank(R"("event:/Test/seek": {"bus": "bus:/SFX",
+      "parameters": {"Rise": 0, "Snap": 0}, "seekSpeeds": {"Rise": 2},
+      "layers": [{"file": "left.wav", "loop": true, "curves": [{"parameter": "Rise", "points": [[0, 0], [1, 1]]}]},
+                 {"file": "right.wav", "loop": true, "curves": [{"parameter": "Snap", "points": [[0, 0], [1, 1]]}]}]})"));
+  OfflineMix mix(*audio);
+  audio->PlayEvent("event:/Test/seek");
+  audio->Update();
+  mix.Record(2 * Buffer);
+  const std::size_t quarterSecond = 44100 / 4;
+  const auto rising = mix.Record(quarterSecond + Buffer, [&] {
+    audio->SetEventParameter(1.0f, "event:/Test/seek", "Rise");
+    audio->SetEventParameter(1.0f, "event:/Test/seek", "Snap");
+    audio->Update();
+  });
+  // The change lands after the recording's first buffer; a quarter of a second on, "Rise" is half way.
+  EXPECT_NEAR(Mean(rising.left, quarterSecond, quarterSecond + Buffer), 0.25f, 0.03f);
+  EXPECT_NEAR(Mean(rising.right, 3 * Buffer, 4 * Buffer), 0.5f, 1e-3f) << "without a seek speed, at once";
+  EXPECT_NEAR(Mean(mix.Record(12 * Buffer).left, 11 * Buffer, 12 * Buffer), 0.5f, 1e-3f) << "and then all the way";
+
+  // Set while the event is stopped, a value is where a fresh start begins.
+  audio->StopEvent("event:/Test/seek", true);
+  audio->SetEventParameter(0.0f, "event:/Test/seek", "Rise");
+  audio->PlayEvent("event:/Test/seek");
+  audio->Update();
+  EXPECT_NEAR(Mean(mix.Record(2 * Buffer).left, Buffer, 2 * Buffer), 0.0f, 1e-3f);
+}
+
 TEST_F(AudioTest, AGlobalParameterReachesEveryEventThatHasItNowAndWhenLoadedLater)
 {
   const auto listening = [](const char* path, const char* file) {

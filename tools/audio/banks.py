@@ -1,8 +1,9 @@
 """Writes the bank files, "AudioConfig.txt" and "LevelMusic.txt".
 
 A bank lists events; each event names its bus, how long a soft stop fades, its
-parameters with their initial values, and its layers (file, loop, gain and the
-parameter curves that scale the gain).
+parameters with their initial values, the speeds (units a second) at which some of
+them move to a new value instead of jumping, and its layers (file, loop, gain and
+the parameter curves that scale the gain).
 """
 import json
 import os
@@ -14,6 +15,11 @@ MUSIC_BUS = "bus:/Music"
 PAUSE_DUCK = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.3]]}
 # The boat's own loops fall silent under the pause menu; the loop goes on where it was when it closes.
 PAUSE_SILENCE = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.0]]}
+# The pause settles in a quarter of a second; a song's layers build up over two seconds as enemies close in
+# (and fall away as slowly); the engine spools up to full revs in a third of a second.
+PAUSE_SEEK = 4.0
+INTENSITY_SEEK = 0.5
+ENGINE_SEEK = 150.0
 
 # Where each music layer comes in as "Intensity" rises: the pads always play,
 # the bass is in by 0.2, the drums by 0.26 (the first step the game sets), and
@@ -34,10 +40,12 @@ def layer(path, gain=1.0, loop=False, curves=None):
     return entry
 
 
-def event(bus, layers, fade_out=0.0, parameters=None):
+def event(bus, layers, fade_out=0.0, parameters=None, seek_speeds=None):
     entry = {"bus": bus, "fadeOut": fade_out}
     if parameters:
         entry["parameters"] = parameters
+    if seek_speeds:
+        entry["seekSpeeds"] = seek_speeds
     entry["layers"] = layers
     return entry
 
@@ -62,10 +70,11 @@ def sfx_bank():
                   [{"parameter": "Engine Speed", "points": [[0, 1.0], [50, 0.35]]}, PAUSE_SILENCE]),
             layer("sfx/engine_drive.ogg", 0.9, True,
                   [{"parameter": "Engine Speed", "points": [[0, 0.0], [50, 1.0]]}, PAUSE_SILENCE]),
-        ], fade_out=0.4, parameters={"Engine Speed": 0.0, "Pause": 0.0}),
+        ], fade_out=0.4, parameters={"Engine Speed": 0.0, "Pause": 0.0},
+            seek_speeds={"Engine Speed": ENGINE_SEEK, "Pause": PAUSE_SEEK}),
         "event:/SFX/MachineGun": one_shot("sfx/machine_gun.ogg", 0.75),
         "event:/SFX/Flamethrower": event(SFX_BUS, [layer("sfx/flamethrower_loop.ogg", 0.7, True, [PAUSE_SILENCE])],
-                                         fade_out=0.25, parameters={"Pause": 0.0}),
+                                         fade_out=0.25, parameters={"Pause": 0.0}, seek_speeds={"Pause": PAUSE_SEEK}),
         "event:/SFX/RailGun": one_shot("sfx/rail_gun.ogg", 0.85),
         "event:/SFX/TurretFire": one_shot("sfx/turret_fire.ogg", 0.8),
         "event:/SFX/enemyexplosion": one_shot("sfx/enemy_explosion.ogg", 1.0),
@@ -97,7 +106,8 @@ def song_event(prefix):
             curves.append({"parameter": "Intensity", "points": INTENSITY_CURVES[part]})
         curves.append(PAUSE_DUCK)
         layers.append(layer(f"{prefix}_{part}.ogg", LAYER_GAIN[part], True, curves))
-    return event(MUSIC_BUS, layers, fade_out=1.5, parameters={"Intensity": 0.0, "Pause": 0.0})
+    return event(MUSIC_BUS, layers, fade_out=1.5, parameters={"Intensity": 0.0, "Pause": 0.0},
+                 seek_speeds={"Intensity": INTENSITY_SEEK, "Pause": PAUSE_SEEK})
 
 
 def music_bank():
