@@ -71,6 +71,14 @@ ParameterCurve ReadCurve(const Json::Value& json, const std::map<std::string, fl
   return curve;
 }
 
+bool ReadFlag(const Json::Value& object, const char* key)
+{
+  const Json::Value& flag = Member(object, key);
+  if (!flag.isNull() && !flag.isBool())
+    throw Malformed{std::string("\"") + key + "\" is not true or false"};
+  return flag.isBool() && flag.asBool();
+}
+
 AudioLayer ReadLayer(const Json::Value& json, const std::map<std::string, float>& parameters)
 {
   if (!json.isObject())
@@ -79,10 +87,7 @@ AudioLayer ReadLayer(const Json::Value& json, const std::map<std::string, float>
   layer.file = ReadText(json, "file");
   if (!StaysInAudioFolder(layer.file))
     throw Malformed{"the sound file \"" + layer.file + "\" is not inside the audio folder"};
-  const Json::Value& loop = Member(json, "loop");
-  if (!loop.isNull() && !loop.isBool())
-    throw Malformed{"\"loop\" is not true or false"};
-  layer.loop = loop.isBool() && loop.asBool();
+  layer.loop = ReadFlag(json, "loop");
   layer.gain = ReadNumber(json, "gain", 1.0f, 0.0f);
   const Json::Value& curves = Member(json, "curves");
   if (!curves.isNull() && !curves.isArray())
@@ -100,6 +105,7 @@ AudioEventDescription ReadEvent(const std::string& path, const Json::Value& json
   event.path = path;
   event.bus = ReadText(json, "bus");
   event.fadeOut = ReadNumber(json, "fadeOut", 0.0f, 0.0f);
+  event.holds = ReadFlag(json, "holds");
   const Json::Value& parameters = Member(json, "parameters");
   if (!parameters.isNull() && !parameters.isObject())
     throw Malformed{"\"parameters\" is not an object"};

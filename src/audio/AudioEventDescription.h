@@ -21,6 +21,8 @@ struct AudioEventDescription
   std::string path;
   std::string bus;
   float fadeOut = 0.0f;  // seconds of decay for a stop that allows a fade
+  // Held where it is while the game is paused (a line of the radio talk), rather than playing on.
+  bool holds = false;
   std::map<std::string, float> parameters;  // name -> initial value
   // name -> units a second: a parameter with one moves to each new value at that speed instead of at once,
   // so a song's layers build up rather than switch in and an engine spools up.

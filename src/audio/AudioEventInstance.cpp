@@ -95,6 +95,8 @@ void AudioEventInstance::Seek(int frames)
 
 void AudioEventInstance::Mix(float* out, int frames, const float* busGains)
 {
+  if (held)
+    return;
   // A buffer at a time: the layers' own gain ramps smooth each step.
   Seek(frames);
   // The event's own gain frame by frame, up to the frame where it ends.

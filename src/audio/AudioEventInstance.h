@@ -24,6 +24,8 @@ public:
   // Immediate cuts at once; otherwise the event decays over its fade-out time (a fade already running goes on).
   void Stop(bool immediate);
   void SetParameter(const std::string& name, float value);
+  // A held event keeps its place and is silent until let go; it still counts as playing.
+  void Hold(bool hold) { held = hold; }
 
   bool Playing() const { return playing; }
   const std::string& Bus() const { return description.bus; }
@@ -49,6 +51,7 @@ private:
   std::size_t fadeElapsed = 0;
   bool playing = false;
   bool fading = false;
+  bool held = false;
   std::vector<float> frameGains;   // the event's gain on each frame of the buffer being mixed
   std::vector<float> layerFrames;  // one layer's frames of that buffer
 };

@@ -168,6 +168,8 @@ void AudioSystem::LoadEvent(const std::string& path)
   for (const auto& [name, value] : globalParameters)
     if (found->second.parameters.count(name) != 0)
       Queue([path, name = name, value = value](AudioMixer& target) { target.Event(path)->SetParameter(name, value); });
+  if (eventsHeld && found->second.holds)
+    Queue([path](AudioMixer& target) { target.Event(path)->Hold(true); });
 }
 
 std::shared_ptr<LayerSource> AudioSystem::MakeSource(const AudioLayer& layer)
@@ -231,6 +233,16 @@ void AudioSystem::SetGlobalParameter(float value, const std::string& parameterNa
   for (const std::string& path : events)
     if (descriptions.at(path).parameters.count(parameterName) != 0)
       Queue([=](AudioMixer& target) { target.Event(path)->SetParameter(parameterName, value); });
+}
+
+void AudioSystem::HoldEvents(bool hold)
+{
+  if (!on)
+    return;
+  eventsHeld = hold;
+  for (const std::string& path : events)
+    if (descriptions.at(path).holds)
+      Queue([path, hold](AudioMixer& target) { target.Event(path)->Hold(hold); });
 }
 
 std::string AudioSystem::GetLevelMusic(const std::string& name)

@@ -52,6 +52,8 @@ public:
   // Sets the parameter on every event that has one of that name, now and when it is loaded later (the pause
   // menu quietens whatever listens to "Pause"); events without it are left alone.
   void SetGlobalParameter(float value, const std::string& parameterName);
+  // Holds every event whose bank says it "holds" where it is, or lets them go on, now and when loaded later.
+  void HoldEvents(bool hold);
   // The event path of a named sound; an unknown name gives "" and is entered with that empty value.
   std::string GetLevelMusic(const std::string& name);
 
@@ -107,5 +109,6 @@ private:
   bool masterPaused = false;
   std::map<std::string, std::string> namedSounds;
   std::map<std::string, float> globalParameters;
+  bool eventsHeld = false;
   std::vector<AudioMixer::Change> pending;
 };

@@ -219,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"events": {"event:/x": {"bus": "b", "parameters": {"Speed": "fast"}, "layers": [{"file": "a"}]}}})",
                   "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": the parameter \"Speed\" "
                   "has no number as its initial value"},
+    MalformedCase{"HoldsNotBool", "Bad.bank",
+                  R"({"events": {"event:/x": {"bus": "b", "holds": 1, "layers": [{"file": "a.wav"}]}}})",
+                  "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": \"holds\" is not true or "
+                  "false"},
     MalformedCase{"SeekSpeedsNotAnObject", "Bad.bank",
                   R"({"events": {"event:/x": {"bus": "b", "seekSpeeds": 2, "layers": [{"file": "a"}]}}})",
                   "Audio error: malformed bank Resources/audio/Bad.bank: event \"event:/x\": \"seekSpeeds\" is not an "

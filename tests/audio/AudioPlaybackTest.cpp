@@ -222,6 +222,42 @@ TEST_F(AudioTest, AParameterWithASeekSpeedMovesToItsNewValueAtThatSpeed)
   EXPECT_NEAR(Mean(mix.Record(2 * Buffer).left, Buffer, 2 * Buffer), 0.0f, 1e-3f);
 }
 
+TEST_F(AudioTest, HeldEventsWaitWhereTheyAreAndGoOnFromThereWhileTheOthersPlayOn)
+{
+  auto audio = StartOfflineAudio(Bank(R"("event:/Test/line": {"bus": "bus:/SFX", "holds": true,
+      "layers": [{"file": "ramp.wav", "loop": true}]},
+    "event:/Test/later": {"bus": "bus:/SFX", "holds": true, "layers": [{"file": "left.wav", "loop": true}]},)" +
+                                      LoopEvent("event:/Test/music", "right.wav", "bus:/Music", 0.0f)));
+  OfflineMix mix(*audio);
+  audio->PlayEvent("event:/Test/line");
+  audio->PlayEvent("event:/Test/music");
+  audio->Update();
+  const auto before = mix.Record(4 * Buffer);
+  const auto held = mix.Record(4 * Buffer, [&] {
+    audio->HoldEvents(true);
+    audio->Update();
+  });
+  // The change lands after the recording's first buffer.
+  EXPECT_EQ(Peak(std::vector<float>(held.left.begin() + Buffer, held.left.end())), 0.0f);
+  EXPECT_NEAR(Mean(held.right, 2 * Buffer, 4 * Buffer), 0.5f, 1e-3f) << "an event that does not hold plays on";
+  EXPECT_TRUE(audio->IsEventPlaying("event:/Test/line"));
+
+  // Loaded while the others are held, one that holds starts held.
+  audio->PlayEvent("event:/Test/later");
+  audio->Update();
+  EXPECT_EQ(Peak(mix.Record(2 * Buffer).left), 0.0f);
+
+  audio->StopEvent("event:/Test/later", true);
+  const auto resumed = mix.Record(2 * Buffer, [&] {
+    audio->HoldEvents(false);
+    audio->Update();
+  });
+  // The ramp rises 0.5 a second: it goes on from where it was held, not from where it would have got to.
+  const float heldAt = held.left[Buffer - 1];
+  EXPECT_GT(heldAt, before.left.back());
+  EXPECT_NEAR(resumed.left[Buffer], heldAt, 1e-3f);
+}
+
 TEST_F(AudioTest, AGlobalParameterReachesEveryEventThatHasItNowAndWhenLoadedLater)
 {
   const auto listening = [](const char* path, const char* file) {

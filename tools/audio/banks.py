@@ -40,8 +40,10 @@ def layer(path, gain=1.0, loop=False, curves=None):
     return entry
 
 
-def event(bus, layers, fade_out=0.0, parameters=None, seek_speeds=None):
+def event(bus, layers, fade_out=0.0, parameters=None, seek_speeds=None, holds=False):
     entry = {"bus": bus, "fadeOut": fade_out}
+    if holds:
+        entry["holds"] = True
     if parameters:
         entry["parameters"] = parameters
     if seek_speeds:
@@ -126,7 +128,9 @@ def music_bank():
 
 
 def dialogue_bank():
-    events = {f"event:/Dialogue/Line{i}": one_shot(f"dialogue/line{i}.ogg", 1.0) for i in range(1, 5)}
+    # A line waits under the pause menu, as the talk's clock does, instead of running on alone.
+    events = {f"event:/Dialogue/Line{i}": event(SFX_BUS, [layer(f"dialogue/line{i}.ogg", 1.0)], holds=True)
+              for i in range(1, 5)}
     return {"events": events}
 
 

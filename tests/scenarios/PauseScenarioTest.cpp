@@ -1,0 +1,51 @@
+#include "scenarios/ScenarioFixture.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/AudioTestSupport.h"
+
+namespace
+{
+const char* const FirstLine = "event:/Dialogue/Line1";
+}
+
+class PauseScenario : public ScenarioFixture
+{
+protected:
+  // How loud the effects are, half a second on (past the menu's hover sound as it opens or closes), over a
+  // fifth of a second: long enough to take in a word of a line, not only the gap between two.
+  float EffectsLoudness()
+  {
+    Step(1);
+    const StereoFrames heard = capture->Record(30 * 1024);
+    return Rms(heard.left, 21 * 1024, 30 * 1024);
+  }
+
+  std::unique_ptr<OutputCapture> capture;
+};
+
+// The talk's clock stops with its space; its voice must wait with it, or the line runs on alone and is over
+// (or the next one talks over it) by the time the menu closes.
+TEST_F(PauseScenario, TheRadioTalksVoiceWaitsUnderThePauseMenuAndGoesOnAfterIt)
+{
+  AudioSystem* audio = EngineGlobals::audioSystem;
+  ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
+  // Only the effects are listened to (the voice is one): the level's song is turned off.
+  audio->SetBusVolume("bus:/Music", 0.0f);
+  GameFlags::dialoguePending = true;
+  level = SpaceManager::PushBack("Resources/levels/Level1.lvl", CameraHeight);
+  for (int frame = 0; frame < 60 * 20 && !audio->IsEventPlaying(FirstLine); ++frame)
+    Step(1);
+  ASSERT_TRUE(audio->IsEventPlaying(FirstLine)) << "the talk's first line should have begun";
+  capture = std::make_unique<OutputCapture>();
+  const float talking = EffectsLoudness();
+  ASSERT_GT(talking, 0.01f) << "the first line is heard";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  EXPECT_LT(EffectsLoudness(), 0.1f * talking) << "the line is silent under the menu";
+  EXPECT_TRUE(audio->IsEventPlaying(FirstLine)) << "and still under way";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
+  EXPECT_GT(EffectsLoudness(), 0.3f * talking) << "the line goes on once the menu closes";
+}
