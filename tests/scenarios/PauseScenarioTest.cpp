@@ -24,7 +24,7 @@ protected:
 };
 
 // The talk's clock stops with its space; its voice must wait with it, or the line runs on alone and is over
-// (or the next one talks over it) by the time the menu closes.
+// by the time the menu closes, its text left showing in silence.
 TEST_F(PauseScenario, TheRadioTalksVoiceWaitsUnderThePauseMenuAndGoesOnAfterIt)
 {
   AudioSystem* audio = EngineGlobals::audioSystem;
