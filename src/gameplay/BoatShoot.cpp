@@ -120,6 +120,9 @@ BoatShoot::~BoatShoot()
 {
   if (cursorHidden && --cursorHiders == 0)
     SDL_ShowCursor(SDL_ENABLE);
+  // The boat's sound emitter stops the flame's loop as it goes; a flag left set would keep the next boat's
+  // flamethrower from starting it again while the trigger stays held (as auto-fire holds it).
+  GameFlags::flameSoundPlaying = false;
 }
 
 void BoatShoot::HideCursor()

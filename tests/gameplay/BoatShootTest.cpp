@@ -483,6 +483,30 @@ TEST_F(GunnerTest, TheFlamesLoopPlaysWhileTheTriggerIsHeld)
   EXPECT_FALSE(sound.IsEventPlaying("event:/Test/flame"));
 }
 
+TEST_F(GunnerTest, ABoatSunkWithItsFlamethrowerFiringLeavesTheNextBoatsFlamethrowerItsSound)
+{
+  AudioSystem& sound = StartSound(
+    R"({"events": {"event:/Test/flame": {"bus": "bus:/SFX", "layers": [{"file": "both.wav", "loop": true}]}}})");
+  LeftButton(true);
+  for (int boatNumber = 0; boatNumber < 2; ++boatNumber)
+  {
+    Object* boat = Boat();
+    {
+      CaptureStdout quiet;
+      Gunner(boat).SetWeapon(0, "flamethrower", WeaponRecord{6.0f, 1, "flame"});
+    }
+    QuietFrame(0.1f);
+    sound.Update();
+    EXPECT_TRUE(sound.IsEventPlaying("event:/Test/flame")) << "boat " << boatNumber;
+    // Sunk with the trigger still held.
+    Objects().Destroy(boat);
+    QuietFrame(0.1f);
+    sound.Update();
+    EXPECT_FALSE(sound.IsEventPlaying("event:/Test/flame")) << "boat " << boatNumber;
+  }
+  LeftButton(false);
+}
+
 TEST_F(GunnerTest, HoldingLeftCtrlAndAFlipsAutoFireOnceWhichShootsAndPicksMountsOnItsOwn)
 {
   std::srand(5);
