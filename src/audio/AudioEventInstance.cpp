@@ -7,7 +7,7 @@ AudioEventInstance::AudioEventInstance(AudioEventDescription description,
                                        std::vector<std::shared_ptr<LayerSource>> sources, int sampleRate)
   : description(std::move(description)), sources(std::move(sources)),
     fadeFrames(static_cast<std::size_t>(std::lround(this->description.fadeOut * static_cast<float>(sampleRate)))),
-    secondsPerFrame(1.0f / static_cast<float>(sampleRate))
+    secondsPerFrame(1.0f / static_cast<float>(sampleRate)), holdGain(1.0f, sampleRate)
 {
   parameters = this->description.parameters;
   targets = parameters;
@@ -47,11 +47,13 @@ void AudioEventInstance::Start()
   playing = true;
   for (const auto& source : sources)
     source->Restart();
-  // A fresh start is heard at its full gain from the first frame, its parameters where they were last set.
+  // A fresh start is heard at its full gain from the first frame (or, held, not at all), its parameters where
+  // they were last set.
   parameters = targets;
   RetargetLayers();
   for (GainRamp& gain : layerGains)
     gain.Snap();
+  holdGain.Snap();
 }
 
 void AudioEventInstance::Stop(bool immediate)
@@ -95,8 +97,6 @@ void AudioEventInstance::Seek(int frames)
 
 void AudioEventInstance::Mix(float* out, int frames, const float* busGains)
 {
-  if (held)
-    return;
   // A buffer at a time: the layers' own gain ramps smooth each step.
   Seek(frames);
   // The event's own gain frame by frame, up to the frame where it ends.
@@ -104,7 +104,11 @@ void AudioEventInstance::Mix(float* out, int frames, const float* busGains)
   std::size_t sounding = 0;
   while (sounding < static_cast<std::size_t>(frames) && playing)
   {
-    float gain = busGains[sounding];
+    const float hold = holdGain.Next();
+    // Faded out and held: the event waits on this frame.
+    if (hold == 0.0f && holdGain.Target() == 0.0f)
+      break;
+    float gain = busGains[sounding] * hold;
     if (fading)
       gain *= 1.0f - static_cast<float>(fadeElapsed) / static_cast<float>(fadeFrames);
     frameGains[sounding++] = gain;

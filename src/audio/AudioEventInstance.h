@@ -24,8 +24,9 @@ public:
   // Immediate cuts at once; otherwise the event decays over its fade-out time (a fade already running goes on).
   void Stop(bool immediate);
   void SetParameter(const std::string& name, float value);
-  // A held event keeps its place and is silent until let go; it still counts as playing.
-  void Hold(bool hold) { held = hold; }
+  // A held event fades out as a gain change does, then keeps its place, silent, until let go; it still counts
+  // as playing.
+  void Hold(bool hold) { holdGain.SetTarget(hold ? 0.0f : 1.0f); }
 
   bool Playing() const { return playing; }
   const std::string& Bus() const { return description.bus; }
@@ -51,7 +52,7 @@ private:
   std::size_t fadeElapsed = 0;
   bool playing = false;
   bool fading = false;
-  bool held = false;
+  GainRamp holdGain;
   std::vector<float> frameGains;   // the event's gain on each frame of the buffer being mixed
   std::vector<float> layerFrames;  // one layer's frames of that buffer
 };

@@ -7,9 +7,9 @@
 
 namespace
 {
-// Everything that listens to it quietens under the menu: the music sinks, the boat's engine and fire fall
-// silent (their objects do not update while the level is paused, so they could not do it themselves). What
-// holds, a line of the radio talk, waits where it is, as the talk's clock does.
+// The music sinks under the menu through this parameter. What holds waits where it is: the boat's engine
+// and fire, whose objects do not update while the level is paused and so could not quieten themselves, and a
+// line of the radio talk, whose clock waits too.
 const char* const PauseParameter = "Pause";
 
 const bool registered = StateFactory::RegisterMaker(MenuPauseState, []() -> State* { return new MenuPause; });

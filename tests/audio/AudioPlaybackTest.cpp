@@ -237,8 +237,8 @@ TEST_F(AudioTest, HeldEventsWaitWhereTheyAreAndGoOnFromThereWhileTheOthersPlayOn
     audio->HoldEvents(true);
     audio->Update();
   });
-  // The change lands after the recording's first buffer.
-  EXPECT_EQ(Peak(std::vector<float>(held.left.begin() + Buffer, held.left.end())), 0.0f);
+  // The change lands after the recording's first buffer, and the held event fades out within the second.
+  EXPECT_EQ(Peak(std::vector<float>(held.left.begin() + 2 * Buffer, held.left.end())), 0.0f);
   EXPECT_NEAR(Mean(held.right, 2 * Buffer, 4 * Buffer), 0.5f, 1e-3f) << "an event that does not hold plays on";
   EXPECT_TRUE(audio->IsEventPlaying("event:/Test/line"));
 
@@ -252,17 +252,19 @@ TEST_F(AudioTest, HeldEventsWaitWhereTheyAreAndGoOnFromThereWhileTheOthersPlayOn
     audio->HoldEvents(false);
     audio->Update();
   });
-  // The ramp rises 0.5 a second: it goes on from where it was held, not from where it would have got to.
+  // The ramp rises 0.5 a second: it goes on from where it was held (faded in again over 10 ms and a buffer
+  // on, 0.017 higher), not from where it would have got to through the six buffers it waited (0.07 higher).
   const float heldAt = held.left[Buffer - 1];
   EXPECT_GT(heldAt, before.left.back());
-  EXPECT_NEAR(resumed.left[Buffer], heldAt, 1e-3f);
+  EXPECT_NEAR(resumed.left.back(), heldAt + 0.017f, 0.005f);
 }
 
 TEST_F(AudioTest, AGlobalParameterReachesEveryEventThatHasItNowAndWhenLoadedLater)
 {
   const auto listening = [](const char* path, const char* file) {
-    return "\"" + std::string(path) + "\": {\"bus\": \"bus:/SFX\", \"parameters\": {\"Pause\": 0}, \"layers\": [{\"file\": \"" +
-           file + "\", \"loop\": true, \"curves\": [{\"parameter\": \"Pause\", \"points\": [[0, 1], [1, 0]]}]}]}";
+    return "\"" + std::string(path) +
+           "\": {\"bus\": \"bus:/SFX\", \"parameters\": {\"Pause\": 0}, \"layers\": [{\"file\": \"" + file +
+           "\", \"loop\": true, \"curves\": [{\"parameter\": \"Pause\", \"points\": [[0, 1], [1, 0]]}]}]}";
   };
   auto audio = StartOfflineAudio(Bank(listening("event:/Test/listens", "right.wav") + "," +
                                       LoopEvent("event:/Test/deaf", "left.wav", "bus:/SFX", 0.0f) + "," +

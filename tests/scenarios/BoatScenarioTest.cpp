@@ -1,7 +1,6 @@
 #include "scenarios/ScenarioFixture.h"
 
 #include "audio/AudioSystem.h"
-#include "audio/AudioTestSupport.h"
 #include "enemies/Flame.h"
 #include "gameplay/BoatShoot.h"
 #include "graphics/Emitter.h"
@@ -112,34 +111,6 @@ TEST_F(BoatScenario, AFullThrottleTurnTakesTheSameCourseAtFourHundredFramesASeco
   EXPECT_NEAR(courses[1].position.x, courses[0].position.x, 0.1f);
   EXPECT_NEAR(courses[1].position.y, courses[0].position.y, 0.1f);
   EXPECT_NEAR(courses[1].rotation, courses[0].rotation, 0.02f);
-}
-
-// The level does not update under the pause menu, so the engine could not quieten itself.
-TEST_F(BoatScenario, TheEngineFallsSilentUnderThePauseMenuAndRunsOnAfterIt)
-{
-  ASSERT_TRUE(EngineGlobals::audioSystem && EngineGlobals::audioSystem->IsOn()) << "the tests need SDL's dummy sound driver";
-  // Only the effects are listened to: the splash's tune may still be playing.
-  EngineGlobals::audioSystem->SetBusVolume("bus:/Music", 0.0f);
-  OutputCapture capture;
-  // Half a second on, past the menu's hover sound as it opens or closes.
-  const auto loudness = [&] {
-    Step(1);
-    const StereoFrames heard = capture.Record(24 * 1024);
-    return Rms(heard.left, 22 * 1024, 24 * 1024);
-  };
-  Key(SDL_SCANCODE_W, true);
-  Step(30);
-  const float underWay = loudness();
-  EXPECT_GT(underWay, 0.02f) << "the engine is heard at full throttle";
-
-  Tap(SDL_SCANCODE_ESCAPE);
-  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
-  EXPECT_LT(loudness(), 0.05f * underWay) << "the throttle is still held, but the game is paused";
-
-  Tap(SDL_SCANCODE_ESCAPE);
-  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Escape resumes";
-  // The loop's own loudness varies along it by a third either way.
-  EXPECT_GT(loudness(), 0.5f * underWay) << "the engine runs on once the menu closes";
 }
 
 // The fire rides 10 units below its flame, which flies just below the gun; it must stay inside the depth the

@@ -3,6 +3,8 @@
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
 
+#include <memory>
+
 namespace
 {
 const char* const FirstLine = "event:/Dialogue/Line1";
@@ -11,6 +13,16 @@ const char* const FirstLine = "event:/Dialogue/Line1";
 class PauseScenario : public ScenarioFixture
 {
 protected:
+  // Listens from here on to what goes to the sound device, the effects alone: the songs (the level's, and
+  // the splash's that may still be playing) are turned off.
+  void ListenToEffects()
+  {
+    AudioSystem* audio = EngineGlobals::audioSystem;
+    ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
+    audio->SetBusVolume("bus:/Music", 0.0f);
+    capture = std::make_unique<OutputCapture>();
+  }
+
   // How loud the effects are, half a second on (past the menu's hover sound as it opens or closes), over a
   // fifth of a second: long enough to take in a word of a line, not only the gap between two.
   float EffectsLoudness()
@@ -23,20 +35,37 @@ protected:
   std::unique_ptr<OutputCapture> capture;
 };
 
+// The level does not update under the pause menu, so the engine could not quieten itself.
+TEST_F(PauseScenario, TheEngineFallsSilentUnderThePauseMenuAndRunsOnAfterIt)
+{
+  OpenLevel("scenario/boat_range.json");
+  ListenToEffects();
+  Key(SDL_SCANCODE_W, true);
+  Step(30);
+  const float underWay = EffectsLoudness();
+  EXPECT_GT(underWay, 0.02f) << "the engine is heard at full throttle";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  EXPECT_LT(EffectsLoudness(), 0.05f * underWay) << "the throttle is still held, but the game is paused";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Escape resumes";
+  // The loop's own loudness varies along it by a third either way.
+  EXPECT_GT(EffectsLoudness(), 0.5f * underWay) << "the engine runs on once the menu closes";
+}
+
 // The talk's clock stops with its space; its voice must wait with it, or the line runs on alone and is over
 // by the time the menu closes, its text left showing in silence.
 TEST_F(PauseScenario, TheRadioTalksVoiceWaitsUnderThePauseMenuAndGoesOnAfterIt)
 {
+  ListenToEffects();
   AudioSystem* audio = EngineGlobals::audioSystem;
-  ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
-  // Only the effects are listened to (the voice is one): the level's song is turned off.
-  audio->SetBusVolume("bus:/Music", 0.0f);
   GameFlags::dialoguePending = true;
   level = SpaceManager::PushBack("Resources/levels/Level1.lvl", CameraHeight);
   for (int frame = 0; frame < 60 * 20 && !audio->IsEventPlaying(FirstLine); ++frame)
     Step(1);
   ASSERT_TRUE(audio->IsEventPlaying(FirstLine)) << "the talk's first line should have begun";
-  capture = std::make_unique<OutputCapture>();
   const float talking = EffectsLoudness();
   ASSERT_GT(talking, 0.01f) << "the first line is heard";
 

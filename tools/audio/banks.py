@@ -13,8 +13,6 @@ SFX_BUS = "bus:/SFX"
 MUSIC_BUS = "bus:/Music"
 
 PAUSE_DUCK = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.3]]}
-# The boat's own loops fall silent under the pause menu; the loop goes on where it was when it closes.
-PAUSE_SILENCE = {"parameter": "Pause", "points": [[0, 1.0], [1, 0.0]]}
 # The pause settles in a quarter of a second; a song's layers build up over two seconds as enemies close in
 # (and fall away as slowly); the engine spools up to full revs in a third of a second.
 PAUSE_SEEK = 4.0
@@ -67,16 +65,16 @@ def sfx_bank():
         "event:/SFX/collision": one_shot("sfx/collision.ogg", 0.9),
         "event:/SFX/ShieldImpact": one_shot("sfx/shield_impact.ogg", 0.8),
         "event:/SFX/HealthKit": one_shot("sfx/health_kit.ogg", 0.7),
+        # The boat's loops wait under the pause menu, where its objects stand still and could not quieten them.
         "event:/SFX/enginesound": event(SFX_BUS, [
             layer("sfx/engine_idle.ogg", 0.8, True,
-                  [{"parameter": "Engine Speed", "points": [[0, 1.0], [50, 0.35]]}, PAUSE_SILENCE]),
+                  [{"parameter": "Engine Speed", "points": [[0, 1.0], [50, 0.35]]}]),
             layer("sfx/engine_drive.ogg", 0.9, True,
-                  [{"parameter": "Engine Speed", "points": [[0, 0.0], [50, 1.0]]}, PAUSE_SILENCE]),
-        ], fade_out=0.4, parameters={"Engine Speed": 0.0, "Pause": 0.0},
-            seek_speeds={"Engine Speed": ENGINE_SEEK, "Pause": PAUSE_SEEK}),
+                  [{"parameter": "Engine Speed", "points": [[0, 0.0], [50, 1.0]]}]),
+        ], fade_out=0.4, parameters={"Engine Speed": 0.0}, seek_speeds={"Engine Speed": ENGINE_SEEK}, holds=True),
         "event:/SFX/MachineGun": one_shot("sfx/machine_gun.ogg", 0.75),
-        "event:/SFX/Flamethrower": event(SFX_BUS, [layer("sfx/flamethrower_loop.ogg", 0.7, True, [PAUSE_SILENCE])],
-                                         fade_out=0.25, parameters={"Pause": 0.0}, seek_speeds={"Pause": PAUSE_SEEK}),
+        "event:/SFX/Flamethrower": event(SFX_BUS, [layer("sfx/flamethrower_loop.ogg", 0.7, True)], fade_out=0.25,
+                                         holds=True),
         "event:/SFX/RailGun": one_shot("sfx/rail_gun.ogg", 0.85),
         "event:/SFX/TurretFire": one_shot("sfx/turret_fire.ogg", 0.8),
         "event:/SFX/enemyexplosion": one_shot("sfx/enemy_explosion.ogg", 1.0),
