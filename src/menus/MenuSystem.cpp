@@ -117,8 +117,9 @@ void MenuSystem::Update()
   float mouse[2] = {input.mousePosition[0], input.mousePosition[1]};
   space->ScreenToWorld(mouse);
   const int hovered = HoveredRow(glm::vec2(mouse[0], mouse[1]));
+  const bool moved = PointerMoved(input);
   if (!locked)
-    Navigate(hovered, input);
+    Navigate(moved ? hovered : -1, input);
   if (!PlaceArrow())
     return;
   Confirm(hovered, input);
@@ -139,6 +140,14 @@ int MenuSystem::HoveredRow(glm::vec2 mouse) const
       (rows - 0.5f) * offset.y + cursorPos.y < mouse.y && mouse.y < cursorPos.y - 0.5f * offset.y)
     return Truncated((mouse.y - cursorPos.y + 0.5f * offset.y) / offset.y);
   return -1;
+}
+
+bool MenuSystem::PointerMoved(const InputManager& input)
+{
+  const glm::vec2 pointer(input.mousePosition[0], input.mousePosition[1]);
+  const bool moved = lastPointer && *lastPointer != pointer;
+  lastPointer = pointer;
+  return moved;
 }
 
 void MenuSystem::Navigate(int hovered, InputManager& input)
@@ -187,11 +196,14 @@ bool MenuSystem::PlaceArrow()
 
 void MenuSystem::Confirm(int hovered, InputManager& input)
 {
+  const bool keyed = input.KeyPressed(ConfirmKey) || input.JoystickButtonPressed(FirstPad, ConfirmButton);
   // The click is taken even off the rows, so a press that drifts onto one later does not count.
-  const bool pressed = input.KeyPressed(ConfirmKey) || input.JoystickButtonPressed(FirstPad, ConfirmButton) ||
-                       (input.MouseButtonPressed(0) && hovered != -1);
-  if (!pressed || locked)
+  const bool clicked = !keyed && input.MouseButtonPressed(0) && hovered != -1;
+  if (!(keyed || clicked) || locked)
     return;
+  // The keys may have moved the arrow since the pointer came to rest: a click chooses what it is on.
+  if (clicked)
+    selected = hovered;
   if (confirming)
   {
     if (selected == 0)

@@ -5,14 +5,16 @@
 
 #include <glm/glm.hpp>
 #include <json/json.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 class InputManager;
 class Object;
 
-// A vertical list menu: an arrow at the selected option, chosen by mouse hover, arrow keys, the first
-// pad's hat and left stick, and confirmed by Return, the first pad's button 0 or a click on a row.
+// A vertical list menu: an arrow at the selected option, chosen by moving the mouse onto a row, arrow
+// keys, the first pad's hat and left stick, and confirmed by Return, the first pad's button 0 or a click
+// on a row (which chooses the row clicked).
 // Options that leave the game or the level open a yes/no box first. The option labels are pictures of
 // the menu's layout; this component only knows where the rows are. The owner's SoundEmitter gives
 // the sounds "MenuHover" and "MenuStart".
@@ -49,8 +51,13 @@ public:
   // Set by the first transition this menu starts ("Credits" does not lock the menu), so a second press
   // while it fades starts no second one.
   bool transitionStarted = false;
+  // The pointer's window position at the last update, none before the first. Only a pointer that moves
+  // takes the selection: one left resting over the rows (where the gunner last aimed, or mid-screen as the
+  // game starts) would otherwise hold it against every key and pad press.
+  std::optional<glm::vec2> lastPointer;
 
 private:
+  bool PointerMoved(const InputManager& input);
   void Navigate(int hovered, InputManager& input);
   // Wraps the selection and moves the arrow to it; false in the first update, which takes no confirm.
   bool PlaceArrow();

@@ -146,6 +146,22 @@ TEST_F(MenuSystemTest, HoverSelectsAnotherRowWithOneSoundAndTheSelectedRowWithNo
   }
 }
 
+TEST_F(MenuSystemTest, APointerAtRestLeavesTheArrowToTheKeysAndAClickChoosesTheRowUnderIt)
+{
+  MenuSystem& menu = OpenFixtureMenu({"Credits", "Controls", "Quit"});
+  PointAt({LabelX, RowY(0)});
+  Step(1);
+  ASSERT_EQ(menu.selected, 0) << "moved onto the row";
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_DOWN);
+  Step(5);
+  EXPECT_EQ(menu.selected, 2) << "the pointer has not moved since, so the steps stand";
+  EXPECT_EQ(ArrowAt(), glm::vec2(4.5f, RowY(2)));
+  Click();
+  EXPECT_FALSE(menu.confirming) << "the arrow's row, \"Quit\", asks first";
+  EXPECT_NE(RunningTransition(), nullptr) << "the clicked row, \"Credits\", fades to the credits";
+}
+
 TEST_F(MenuSystemTest, AClickOverNoRowDoesNothingAndIsUsedUp)
 {
   MenuSystem& menu = OpenFixtureMenu({"Credits", "Quit"});

@@ -39,21 +39,9 @@ protected:
     GameFlags::dialoguePending = true;
     GameFlags::restartLevelPath = Level::FirstLevelPath;
     game.StartUp();
-    MovePointerAside();
-  }
-
-  // The pointer rests wherever the display left it (at the start, the middle of the screen), perhaps over
-  // a menu row, where it would hold the selection against the keys: a player using the keys moves it out
-  // of the way, to the bottom right corner, away from every row.
-  static void MovePointerAside()
-  {
-    PointerTo(EngineGlobals::windowWidth * 31 / 32, EngineGlobals::windowHeight * 35 / 36);
-  }
-
-  bool PointerAside()
-  {
-    MovePointerAside();
-    return Wait(FrameTime);
+    // Where the display leaves the pointer at the start: mid-window, over the main menu's second row and
+    // the pause menu's, where it rests while these players use the keys.
+    PointerTo(EngineGlobals::windowWidth / 2, EngineGlobals::windowHeight / 2);
   }
 
   void TearDown() override
@@ -160,7 +148,6 @@ TEST_F(FlowScenario, SettingsAndBackCreditsAndBackQuitWithConfirmation)
   ASSERT_TRUE(Tap(SDL_SCANCODE_SPACE));
   ASSERT_TRUE(Wait(0.1f));
   ASSERT_EQ(Stack(), (Types{MenuMainState}));
-  ASSERT_TRUE(PointerAside());
 
   // Down twice: "Settings" opens over the paused, hidden menu; its "back" row is selected at the start.
   ASSERT_TRUE(Tap(SDL_SCANCODE_DOWN));
@@ -186,7 +173,6 @@ TEST_F(FlowScenario, SettingsAndBackCreditsAndBackQuitWithConfirmation)
   ASSERT_TRUE(Tap(SDL_SCANCODE_RETURN));
   ASSERT_TRUE(Wait(3.5f));
   ASSERT_EQ(Stack(), (Types{MenuMainState}));
-  ASSERT_TRUE(PointerAside());
 
   // "Quit" is the last row: Up from the first reaches it; the confirmation opens on "yes".
   ASSERT_TRUE(Tap(SDL_SCANCODE_UP));

@@ -2,6 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
+#include "support/Pointer.h"
 
 #include <memory>
 
@@ -77,4 +78,33 @@ TEST_F(PauseScenario, TheRadioTalksVoiceWaitsUnderThePauseMenuAndGoesOnAfterIt)
   Tap(SDL_SCANCODE_ESCAPE);
   ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
   EXPECT_GT(EffectsLoudness(), 0.3f * talking) << "the line goes on once the menu closes";
+}
+
+// The gunner's pointer stays where it last aimed, and mid-window that is over the pause menu's second row,
+// "Restart". Resting there, it held the arrow on that row against the keys, so Escape and then Return
+// restarted the level, and Down, Down and Return restarted it too.
+TEST_F(PauseScenario, ThePauseMenuStartsOnResumeAndTakesTheKeysWhereverThePointerRests)
+{
+  OpenLevel("scenario/boat_range.json");
+  PointerTo(EngineGlobals::windowWidth / 2, EngineGlobals::windowHeight / 2);
+  Step(5);
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  Step(10);
+  Tap(SDL_SCANCODE_RETURN);
+  Step(10);
+  EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Return on the first row resumes";
+  ASSERT_FALSE(LevelSpace()->paused);
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  Step(10);
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_DOWN);
+  Step(10);
+  Tap(SDL_SCANCODE_RETURN);
+  Step(5);
+  EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
+  EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "two rows down from Resume is Settings";
 }
