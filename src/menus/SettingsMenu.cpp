@@ -32,6 +32,7 @@ constexpr int DownKey = SDL_SCANCODE_DOWN;
 constexpr int LeftKey = SDL_SCANCODE_LEFT;
 constexpr int RightKey = SDL_SCANCODE_RIGHT;
 constexpr int PressKey = SDL_SCANCODE_RETURN;
+constexpr int BackKey = SDL_SCANCODE_ESCAPE;
 constexpr int FirstPad = 0;
 
 constexpr float PageScale = 30.0f;
@@ -167,6 +168,13 @@ void SettingsMenu::Initialize()
 bool SettingsMenu::Update()
 {
   InputManager& input = *InputManager::GetInstance();
+  // From any row, as it leaves the pause menu: the player expects the key to step back out of a page.
+  if (input.KeyPressed(BackKey))
+  {
+    PlayNamedSound(PressSound);
+    Back();
+    return true;
+  }
   previousRow = row;
   ChooseRow(input);
   selector->SetPosition(glm::vec3(SelectorX, SelectorTop - RowStep * static_cast<float>(row), 0.0f));

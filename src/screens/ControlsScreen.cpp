@@ -39,8 +39,8 @@ bool ControlsScreen::Update()
   if (Space* own = SpaceManager::Find(space))
     own->ScreenToWorld(mouse);
   // Only a click over BACK leaves; elsewhere the button is not even asked.
-  if (input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, 0) ||
-      (OverBack(mouse) && input->MouseButtonPressed(0)))
+  if (input->KeyPressed(SDL_SCANCODE_RETURN) || input->KeyPressed(SDL_SCANCODE_ESCAPE) ||
+      input->JoystickButtonPressed(0, 0) || (OverBack(mouse) && input->MouseButtonPressed(0)))
     Leave();
   return true;
 }

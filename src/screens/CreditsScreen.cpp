@@ -47,8 +47,8 @@ void ColourWater()
 bool ExitPressed()
 {
   InputManager* input = InputManager::GetInstance();
-  return input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, 0) ||
-         input->JoystickButtonPressed(0, 1) || input->MouseButtonPressed(0);
+  return input->KeyPressed(SDL_SCANCODE_RETURN) || input->KeyPressed(SDL_SCANCODE_ESCAPE) ||
+         input->JoystickButtonPressed(0, 0) || input->JoystickButtonPressed(0, 1) || input->MouseButtonPressed(0);
 }
 }
 

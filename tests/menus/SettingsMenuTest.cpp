@@ -88,6 +88,35 @@ TEST_F(SettingsMenuTest, AClickAwayFromEveryRowAndKnobGoesBackToTheMenu)
   EXPECT_EQ(Menu()->selected, 3) << "the menu answers again";
 }
 
+// One press, one step back: the menu it returns to does not take the same press as its own Escape, which
+// on the main menu asks to quit.
+TEST_F(SettingsMenuTest, EscapeGoesBackToTheMenuFromEveryRow)
+{
+  for (int row = SettingsMenu::FullscreenRow; row <= SettingsMenu::BackRow; ++row)
+  {
+    SCOPED_TRACE(row);
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    for (int up = row; up < SettingsMenu::BackRow; ++up)
+      Tap(SDL_SCANCODE_UP);
+    ASSERT_EQ(page->row, row);
+    // Held a tenth of a second, as a player's press is, so it is still down as the menu takes over.
+    Key(SDL_SCANCODE_ESCAPE, true);
+    Step(6);
+    Key(SDL_SCANCODE_ESCAPE, false);
+    Step(1);
+    EXPECT_FALSE(StateFactory::StateExists(SettingsMenuState));
+    Space* menu = SpaceManager::Find(menuSpace);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->paused);
+    EXPECT_TRUE(menu->renderer.active);
+    level = menuSpace;
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(Menu()->confirming) << "the press went to the page alone";
+    SpaceManager::Remove(menuSpace);
+    Step(1);
+  }
+}
+
 TEST_F(SettingsMenuTest, ClickingTheFullScreenLabelSwitchesTheWindowAndTheChoiceIsKept)
 {
   ASSERT_NO_FATAL_FAILURE(OpenSettings());

@@ -8,16 +8,19 @@ class ControlsScreenTest : public ScreenFixture
 {
 };
 
-TEST_F(ControlsScreenTest, ReturnOrAClickOnBackShowsAndResumesTheMenuBelowAndNothingElseDoes)
+TEST_F(ControlsScreenTest, ReturnEscapeOrAClickOnBackShowsAndResumesTheMenuBelowAndNothingElseDoes)
 {
   struct Case
   {
     const char* name;
     std::optional<glm::vec2> click;
     bool leaves;
+    SDL_Scancode key = SDL_SCANCODE_RETURN;
   };
   const Case cases[] = {
     {"Return", std::nullopt, true},
+    {"Escape", std::nullopt, true, SDL_SCANCODE_ESCAPE},
+    {"Space", std::nullopt, false, SDL_SCANCODE_SPACE},
     {"click on BACK", glm::vec2(-20.0f, -13.0f), true},
     {"click at the right end of the box", glm::vec2(-11.7f, -12.0f), true},
     {"click just right of the box", glm::vec2(-11.2f, -13.0f), false},
@@ -44,7 +47,7 @@ TEST_F(ControlsScreenTest, ReturnOrAClickOnBackShowsAndResumesTheMenuBelowAndNot
       Click(SDL_BUTTON_LEFT);
     }
     else
-      Tap(SDL_SCANCODE_RETURN);
+      Tap(c.key);
     if (c.leaves)
       EXPECT_EQ(Stack(), std::vector<StateType>{MenuMainState});
     else

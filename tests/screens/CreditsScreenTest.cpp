@@ -4,6 +4,7 @@
 #include "screens/CreditsScreen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -74,12 +75,17 @@ TEST_F(CreditsScreenTest, TheCreditsMusicFadesOutWhenTheScreenEnds)
   EXPECT_FALSE(audio->IsEventPlaying(CreditsMusic));
 }
 
-TEST_F(CreditsScreenTest, AClickLeavesToo)
+TEST_F(CreditsScreenTest, AClickOrEscapeLeavesToo)
 {
-  Show(CreditsScreenState);
-  Step(5);
-  Click(SDL_BUTTON_LEFT);
-  EXPECT_EQ(Stack(), (std::vector<StateType>{CreditsScreenState, TransitionState}));
+  const std::function<void()> presses[] = {[this] { Click(SDL_BUTTON_LEFT); }, [this] { Tap(SDL_SCANCODE_ESCAPE); }};
+  for (const auto& press : presses)
+  {
+    StartAfresh();
+    Show(CreditsScreenState);
+    Step(5);
+    press();
+    EXPECT_EQ(Stack(), (std::vector<StateType>{CreditsScreenState, TransitionState}));
+  }
 }
 
 TEST_F(CreditsScreenTest, TheCreditsLeaveByThemselvesOnceTheyHaveScrolledPast)
