@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <glm/gtc/constants.hpp>
 #include <iostream>
+#include <iterator>
+#include <limits>
 
 namespace
 {
@@ -45,6 +47,22 @@ constexpr Mount Mounts[BoatShoot::MountCount] = {{0.175f, 0.3f, HalfPi, 92},    
                                                  {-0.75f, 0.4f, HalfPi, 89},    // keypad 1
                                                  {0.175f, -0.3f, -HalfPi, 94},  // keypad 6
                                                  {-0.75f, -0.4f, -HalfPi, 91}}; // keypad 3
+
+// The other ways to choose a mount: the right mouse button takes the one nearest the pointer, and the
+// gunner's pad's shoulder buttons step round the hull: front port, rear port, rear starboard, front
+// starboard.
+constexpr int NearestMountButton = 2;
+constexpr int GunnerPad = 1;
+constexpr int PreviousMountButton = 4;
+constexpr int NextMountButton = 5;
+constexpr int RoundTheHull[BoatShoot::MountCount] = {0, 1, 3, 2};
+
+// The mount a step (+1 or -1) round the hull from this one.
+int RoundTheHullFrom(int mount, int step)
+{
+  const auto at = std::find(std::begin(RoundTheHull), std::end(RoundTheHull), mount) - std::begin(RoundTheHull);
+  return RoundTheHull[(at + BoatShoot::MountCount + step) % BoatShoot::MountCount];
+}
 
 constexpr float SwivelDepth = 0.1f;
 const glm::vec3 GunOffset{0.15f, 0.0f, 0.1f};
@@ -200,14 +218,7 @@ void BoatShoot::Update()
     selectedMount = std::rand() % MountCount;
   }
   const glm::vec2 mouse = MouseInWorld(*input);
-  for (int i = 0; i < MountCount; ++i)
-  {
-    if (input->KeyPressed(Mounts[i].selectionKey))
-    {
-      selectedMount = i;
-      std::cout << i << std::endl;
-    }
-  }
+  ChooseMount(*input, mouse);
   const glm::vec2 aim = Aim(mouse);
   if (!TriggerHeld(*input))
     ReleaseTrigger();
@@ -223,6 +234,42 @@ glm::vec2 BoatShoot::MouseInWorld(const InputManager& input) const
   if (Space* space = OwnerSpace(*owner))
     space->ScreenToWorld(xy);
   return glm::vec2(xy[0], xy[1]);
+}
+
+void BoatShoot::ChooseMount(InputManager& input, const glm::vec2& mouse)
+{
+  for (int i = 0; i < MountCount; ++i)
+    if (input.KeyPressed(Mounts[i].selectionKey))
+      SelectMount(i);
+  // Many keyboards have no keypad, and a gunner on a pad has no keys at hand.
+  if (input.MouseButtonPressed(NearestMountButton))
+    SelectMount(NearestMount(mouse));
+  if (input.JoystickButtonPressed(GunnerPad, NextMountButton))
+    SelectMount(RoundTheHullFrom(selectedMount, 1));
+  else if (input.JoystickButtonPressed(GunnerPad, PreviousMountButton))
+    SelectMount(RoundTheHullFrom(selectedMount, -1));
+}
+
+void BoatShoot::SelectMount(int mount)
+{
+  selectedMount = mount;
+  std::cout << mount << std::endl;
+}
+
+int BoatShoot::NearestMount(const glm::vec2& point) const
+{
+  int nearest = selectedMount;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < MountCount; ++i)
+  {
+    const float distance = glm::distance(point, glm::vec2(swivels[i]->transform.WorldPosition()));
+    if (distance < nearestDistance)
+    {
+      nearest = i;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 glm::vec2 BoatShoot::Aim(const glm::vec2& mouse)

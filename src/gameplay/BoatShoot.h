@@ -12,7 +12,8 @@ class InputManager;
 class Object;
 
 // The gunner's four swivel mounts: aims the selected one at the mouse inside its firing arc and fires
-// its weapon while the trigger is held.
+// its weapon while the trigger is held. A mount is chosen on the keypad, by a right click (the mount
+// nearest the pointer) or with the second pad's shoulder buttons (round the hull).
 class BoatShoot : public Component
 {
 public:
@@ -47,6 +48,9 @@ private:
   // A gun model of that archetype on the swivel, or null when the archetype can not be made.
   Object* MountGun(Object& swivel, const std::string& model);
   glm::vec2 MouseInWorld(const InputManager& input) const;
+  void ChooseMount(InputManager& input, const glm::vec2& mouse);
+  void SelectMount(int mount);
+  int NearestMount(const glm::vec2& point) const;
   // Turns the selected mount towards the mouse inside its arc and places the markers; returns the
   // direction a shot leaves in.
   glm::vec2 Aim(const glm::vec2& mouse);

@@ -1,6 +1,7 @@
 #include "scenarios/ScenarioFixture.h"
 
 #include "audio/AudioSystem.h"
+#include "core/InputManager.h"
 #include "enemies/Flame.h"
 #include "gameplay/BoatShoot.h"
 #include "graphics/Emitter.h"
@@ -37,6 +38,15 @@ int LitPips(const Pips& pips, const char* litPicture)
 glm::vec2 Planar(const glm::vec3& v)
 {
   return {v.x, v.y};
+}
+
+// The arc lines the gunner sees start at the selected mount's swivel.
+void ExpectArcFrom(const BoatShoot& guns, int mount)
+{
+  const glm::vec3 swivel = guns.swivels[mount]->transform.WorldPosition();
+  const Line* edge = guns.arcLines[0]->GetComponent<Line>();
+  EXPECT_NEAR(edge->start.x, swivel.x, 1e-4f);
+  EXPECT_NEAR(edge->start.y, swivel.y, 1e-4f);
 }
 }
 
@@ -165,11 +175,77 @@ TEST_F(BoatScenario, KeypadOneSelectsTheRearPortMount)
   ASSERT_NE(guns, nullptr);
   Tap(SDL_SCANCODE_KP_1);
   EXPECT_EQ(guns->selectedMount, 1);
-  // The arc lines that the gunner sees now start at that mount's swivel.
-  const glm::vec3 swivel = guns->swivels[1]->transform.WorldPosition();
-  const Line* edge = guns->arcLines[0]->GetComponent<Line>();
-  EXPECT_NEAR(edge->start.x, swivel.x, 1e-4f);
-  EXPECT_NEAR(edge->start.y, swivel.y, 1e-4f);
+  ExpectArcFrom(*guns, 1);
+}
+
+// Many keyboards have no keypad: a right click takes the mount nearest the pointer instead.
+TEST_F(BoatScenario, ARightClickChoosesTheMountNearestThePointer)
+{
+  auto* guns = boat->GetComponent<BoatShoot>();
+  ASSERT_NE(guns, nullptr);
+  struct Case
+  {
+    const char* name;
+    glm::vec2 offset; // from the boat, in its own frame: bow +x, port +y
+    int mount;
+  };
+  const Case cases[] = {
+    {"astern to port", {-4.0f, 4.0f}, 1},
+    {"astern to starboard", {-4.0f, -4.0f}, 3},
+    {"ahead to starboard", {3.0f, -4.0f}, 2},
+    {"ahead to port", {3.0f, 4.0f}, 0},
+    {"far out to port, a little astern", {-1.5f, 12.0f}, 1},
+  };
+  const float heading = boat->transform.rotation;
+  const glm::mat2 toWorld(std::cos(heading), std::sin(heading), -std::sin(heading), std::cos(heading));
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    MouseAtWorld(Planar(boat->transform.position) + toWorld * c.offset);
+    Step(1);
+    SyntheticInput::MouseButton(SDL_BUTTON_RIGHT, true);
+    Step(1);
+    SyntheticInput::MouseButton(SDL_BUTTON_RIGHT, false);
+    Step(1);
+    EXPECT_EQ(guns->selectedMount, c.mount);
+    ExpectArcFrom(*guns, c.mount);
+  }
+}
+
+// A gunner on the second pad has no keys at hand: its shoulder buttons step round the hull.
+TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
+{
+  auto* guns = boat->GetComponent<BoatShoot>();
+  ASSERT_NE(guns, nullptr);
+  for (int pad = 0; pad < 2; ++pad)
+    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+  Step(1);
+  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
+  ASSERT_EQ(pads.size(), 2u);
+  auto press = [this](SDL_Joystick* pad, int button) {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    Step(1);
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+    Step(1);
+  };
+  constexpr int LeftShoulder = 4;
+  constexpr int RightShoulder = 5;
+  press(pads[0], RightShoulder);
+  EXPECT_EQ(guns->selectedMount, 0) << "the driver's pad";
+  // Front port, rear port, rear starboard, front starboard, and round again.
+  for (const int next : {1, 3, 2, 0})
+  {
+    press(pads[1], RightShoulder);
+    EXPECT_EQ(guns->selectedMount, next);
+  }
+  for (const int previous : {2, 3, 1, 0})
+  {
+    press(pads[1], LeftShoulder);
+    EXPECT_EQ(guns->selectedMount, previous);
+  }
+  ExpectArcFrom(*guns, 0);
+  while (SDL_NumJoysticks() > 0)
+    SDL_JoystickDetachVirtual(0);
 }
 
 // The guns fire broadside: mount 0 covers port (+y), mount 2 (keypad 6) starboard.

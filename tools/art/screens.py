@@ -455,7 +455,7 @@ def controls():
     X, Y = A.grid(SCREEN_W, SCREEN_H)
     cv = A.sea_backdrop(SCREEN_W, SCREEN_H, seed=41)
     A.place(cv, A.text_picture("CONTROLS", 52, fill=A.TEXT_YELLOW), SCREEN_W / 2, 38)
-    top, bottom = 76, 598
+    top, bottom = 76, 612
     for left, right, role, about in ((24, 628, "DRIVER", "steering and energy"),
                                      (652, 1256, "GUNNER", "aim, fire, weapons")):
         panel(cv, X, Y, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, 16)
@@ -474,13 +474,14 @@ def controls():
     driver.row(["Pad 1 hat  \u25c4 \u25ba"], "choose a system")
     driver.row(["Pad 1 hat  \u25b2 \u25bc"], "energy in / out")
     gunner = ControlsPanel(cv, 682, 1232, 164)
-    gunner.row(["Mouse"], "aim the gun")
-    gunner.row(["Left button"], "fire")
-    gunner.line("Choose a mount on the keypad:")
+    gunner.row(["Mouse, left button"], "aim, fire")
+    gunner.row(["Right button"], "the nearest mount")
+    gunner.line("or choose a mount on the keypad:")
     gunner.mounts()
     gunner.row(["[\u2190]", "[\u2192]"], "choose a weapon / slot")
     gunner.row(["[Return]"], "pick it, again to fit it")
     gunner.row(["Pad 2 right stick, trigger"], "aim, fire")
+    gunner.row(["Pad 2 shoulders"], "mounts in turn")
     gunner.row(["Pad 2 hat, button 0"], "inventory")
     bx = (CONTROLS_BACK_END_X + SCREEN_W / (2 * SCREEN_PPU)) * SCREEN_PPU
     by = (15.0 - CONTROLS_BACK_Y) * SCREEN_PPU
