@@ -224,6 +224,8 @@ int main(int, char**)
   try
   {
     Context::Init();
+    // The frame's own cost, not the wait for the display that the game asks for.
+    SDL_GL_SetSwapInterval(0);
     Game::StartGraphics();
 
     std::vector<unsigned char> disc = Disc();

@@ -101,6 +101,10 @@ void Init()
     throw error;
   }
 
+  // Adaptive where the driver has it, so a late frame is shown at once rather than a refresh later.
+  if (SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(1);
+
   EngineGlobals::contextExists = true;
   EngineGlobals::quit = false;
   glGetError();
@@ -125,6 +129,21 @@ void ToggleFullscreen()
   SDL_SetWindowFullscreen(EngineGlobals::window, EngineGlobals::fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   UpdateViewport();
   EngineGlobals::fullscreen = !EngineGlobals::fullscreen;
+}
+
+bool SwapWaitsForDisplay()
+{
+  return SDL_GL_GetSwapInterval() != 0;
+}
+
+int RefreshRate()
+{
+  constexpr int Unsaid = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(EngineGlobals::window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+    return Unsaid;
+  return mode.refresh_rate;
 }
 
 void Shutdown()

@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/FramePacer.h"
 #include "core/HeapPolicy.h"
 #include "core/InputManager.h"
 #include "core/ScriptPlayer.h"
@@ -22,10 +23,12 @@
 
 #include <GL/glew.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -246,9 +249,14 @@ int Game::Run()
     ScriptPlayer().Play(*this, script);
   else
   {
+    FramePacer pacer(Context::SwapWaitsForDisplay() ? 0.0 : 1.0 / Context::RefreshRate());
     bool running = true;
     while (!EngineGlobals::quit && running)
+    {
       running = RunFrame();
+      const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAt(now)));
+    }
   }
   Shutdown();
   return 0;
