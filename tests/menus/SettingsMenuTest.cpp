@@ -36,6 +36,17 @@ protected:
     ASSERT_NE(page, nullptr);
   }
 
+  // The page has gone and the menu under it is shown and answers again; the tests go on with the menu.
+  void ExpectBackOnTheMenu()
+  {
+    EXPECT_FALSE(StateFactory::StateExists(SettingsMenuState));
+    Space* menu = SpaceManager::Find(menuSpace);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->paused);
+    EXPECT_TRUE(menu->renderer.active);
+    level = menuSpace;
+  }
+
   static AudioSystem& Audio() { return *EngineGlobals::audioSystem; }
 
   bool SettingsFileExists() const { return std::filesystem::exists(SettingsPath()); }
@@ -78,12 +89,7 @@ TEST_F(SettingsMenuTest, AClickAwayFromEveryRowAndKnobGoesBackToTheMenu)
 {
   ASSERT_NO_FATAL_FAILURE(OpenSettings());
   Click();
-  EXPECT_FALSE(StateFactory::StateExists(SettingsMenuState));
-  Space* menu = SpaceManager::Find(menuSpace);
-  ASSERT_NE(menu, nullptr);
-  EXPECT_FALSE(menu->paused);
-  EXPECT_TRUE(menu->renderer.active);
-  level = menuSpace;
+  ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheMenu());
   Tap(SDL_SCANCODE_DOWN);
   EXPECT_EQ(Menu()->selected, 3) << "the menu answers again";
 }
@@ -104,12 +110,7 @@ TEST_F(SettingsMenuTest, EscapeGoesBackToTheMenuFromEveryRow)
     Step(6);
     Key(SDL_SCANCODE_ESCAPE, false);
     Step(1);
-    EXPECT_FALSE(StateFactory::StateExists(SettingsMenuState));
-    Space* menu = SpaceManager::Find(menuSpace);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->paused);
-    EXPECT_TRUE(menu->renderer.active);
-    level = menuSpace;
+    ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheMenu());
     ASSERT_NE(Menu(), nullptr);
     EXPECT_FALSE(Menu()->confirming) << "the press went to the page alone";
     SpaceManager::Remove(menuSpace);
