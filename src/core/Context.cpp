@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
+#include "core/WindowIcon.h"
 #include "core/WindowManager.h"
 
 #include <GL/glew.h>
@@ -89,6 +90,7 @@ void Init()
     SDL_SetWindowPosition(EngineGlobals::window, WindowedArea.x, WindowedArea.y);
   }
 
+  WindowIcon::Set(EngineGlobals::window, WindowIcon::Picture);
   EngineGlobals::context = SDL_GL_CreateContext(EngineGlobals::window);
   UpdateViewport();
 

@@ -4,9 +4,11 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "core/WindowIcon.h"
 #include "graphics/Sprite.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
+#include "graphics/TextureImage.h"
 #include "objects/Object.h"
 #include "objects/Transform.h"
 #include "spaces/Level.h"
@@ -59,6 +61,28 @@ std::vector<int> ShownPixel(int x, int y)
   const unsigned long pixel = XGetPixel(image, 0, 0);
   XDestroyImage(image);
   return {static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255), static_cast<int>(pixel & 255)};
+}
+
+// The icon as the window system has it (width, height, then one ARGB value a pixel), empty without one.
+std::vector<unsigned long> ShownIcon()
+{
+  SDL_SysWMinfo info;
+  if (!X11Window(info))
+    return {};
+  Display* display = info.info.x11.display;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display, info.info.x11.window, icon, 0, 1 << 20, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success || !data)
+    return {};
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  std::vector<unsigned long> shown(values, values + count);
+  XFree(data);
+  return shown;
 }
 }
 
@@ -114,6 +138,35 @@ TEST_F(GameTest, StartUpMakesTheOneContextAndClearsQuit)
   {
     EXPECT_EQ(shown, std::vector<int>({width, height}));
   }
+}
+
+TEST_F(GameTest, TheWindowShowsTheGamesIconPixelForPixel)
+{
+  const std::vector<unsigned long> shown = ShownIcon();
+  TextureImage picture;
+  ASSERT_EQ(picture.Load(WindowIcon::Picture, 512), TextureImage::Result::Decoded);
+  ASSERT_EQ(shown.size(), 2u + static_cast<std::size_t>(picture.width * picture.height)) << "no icon on the window";
+  EXPECT_EQ(shown[0], static_cast<unsigned long>(picture.width));
+  EXPECT_EQ(shown[1], static_cast<unsigned long>(picture.height));
+  int differing = 0;
+  for (int i = 0; i < picture.width * picture.height; ++i)
+  {
+    const unsigned char* rgba = picture.Pixels() + 4 * i;
+    const unsigned long argb = static_cast<unsigned long>(rgba[3]) << 24 | static_cast<unsigned long>(rgba[0]) << 16 |
+                               static_cast<unsigned long>(rgba[1]) << 8 | rgba[2];
+    differing += (shown[2 + i] & 0xFFFFFFFFul) != argb ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GameTest, AnIconThatCanNotBeReadIsNamedAndLeavesTheWindowAsItWas)
+{
+  const std::vector<unsigned long> before = ShownIcon();
+  CaptureStdout output;
+  EXPECT_FALSE(WindowIcon::Set(EngineGlobals::window, "Resources/Visual/General/nowhere.png"));
+  EXPECT_NE(output.Text().find("Window icon: \"Resources/Visual/General/nowhere.png\""), std::string::npos)
+    << output.Text();
+  EXPECT_EQ(ShownIcon(), before);
 }
 
 TEST_F(GameTest, SecondContextIsRefusedAndTheFirstWindowStays)

@@ -39,6 +39,7 @@ PICTURES = [
     ("VFX/Particle/water.png", effects.water_particle),
     ("VFX/Particle/fire.png", effects.fire_particle),
     ("General/loading.png", general.loading),
+    ("General/icon.png", general.window_icon),
     ("Enemies/enemyBoat.png", objects.enemy_boat),
     ("Enemies/turretBase.png", objects.turret_base),
     ("Enemies/turretBarrel.png", objects.turret_barrel),

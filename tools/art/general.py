@@ -1,9 +1,10 @@
-"""Screen pictures: the loading emblem."""
+"""Screen pictures: the loading emblem, and the window's icon."""
 import math
 
 import numpy as np
 
 import artlib as A
+import objects
 
 WOOD = (0.62, 0.40, 0.20)
 BRASS = (0.90, 0.72, 0.32)
@@ -53,4 +54,22 @@ def loading():
     sh = A.to_premult(shadow)
     cv.paint(A.blur(sh[..., 3], 3.0) * 0.6, (0, 0, 0))
     cv.paste(A.to_premult(text))
+    return cv.image()
+
+
+def window_icon():
+    """128 x 128 icon of the game's window (task bar, window switcher): the
+    player's boat heading up and to the right across a rounded tile of sea,
+    light from the top left as everywhere."""
+    W = H = 128
+    X, Y = A.grid(W, H)
+    cv = A.Canvas(W, H)
+    tile = A.sd_box(X, Y, 63, 63, 58, 58, 18)
+    A.outline_and_shadow(cv, tile, 3.0, (2, 3), 2.5, 0.5)
+    swell = 0.5 + 0.5 * np.sin((X * 0.7 - Y) * 0.16 + A.value_noise(W, H, 7, 24) * 2.5)
+    sea = A.mix(A.rgb((0.0, 0.30, 0.50)), A.rgb((0.0, 0.50, 1.0)), swell * 0.7 + 0.15)
+    cv.paint(A.coverage(tile), A.lit(sea, tile, 6.0, amount=0.9))
+    k = 0.56
+    BX, BY = A.rotate(X, Y, 64, 64, -math.pi / 4)
+    objects.draw_player_boat(cv, BX - 64, BY - 64, k)
     return cv.image()
