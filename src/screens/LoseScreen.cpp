@@ -6,6 +6,7 @@
 #include "screens/ScreenMusic.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
+#include "spaces/TransitionInfo.h"
 #include "status/StatusSound.h"
 
 #include <GL/glew.h>
@@ -15,6 +16,10 @@ namespace
 {
 constexpr float LevelCameraHeight = 30.0f;
 constexpr int RestartButton = 0;
+constexpr int MenuButton = 1;
+// As the pause menu's way back to the main menu.
+constexpr float MenuFadeTime = 2.0f;
+constexpr float MenuHoldTime = 1.5f;
 const char* const Music = "PlayerLose";
 
 const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> State* { return new LoseScreen; });
@@ -29,12 +34,25 @@ void LoseScreen::Load()
 
 bool LoseScreen::Update()
 {
+  if (leaving)
+    return true;
   InputManager* input = InputManager::GetInstance();
   if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, RestartButton))
   {
     SpaceManager::RemoveAll();
     SpaceManager::PushBack(GameFlags::restartLevelPath, LevelCameraHeight);
     ScreenMusic::FadeOutNamed(Music);
+  }
+  else if (input->KeyPressed(SDL_SCANCODE_ESCAPE) || input->JoystickButtonPressed(0, MenuButton))
+  {
+    // Without it a player who has had enough could only close the game.
+    TransitionInfo toMenu;
+    toMenu.fadeTime = MenuFadeTime;
+    toMenu.holdTime = MenuHoldTime;
+    toMenu.target = MenuMainState;
+    SpaceManager::PushBackTransition(toMenu);
+    ScreenMusic::FadeOutNamed(Music);
+    leaving = true;
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "graphics/TextureSprite.h"
 #include "physics/Physics.h"
 #include "status/CharacterHealth.h"
+#include "support/VirtualPads.h"
 
 #include <GL/glew.h>
 
@@ -217,8 +218,8 @@ TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
 {
   auto* guns = boat->GetComponent<BoatShoot>();
   ASSERT_NE(guns, nullptr);
-  for (int pad = 0; pad < 2; ++pad)
-    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+  const VirtualPads plugged(2);
+  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
   Step(1);
   const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
   ASSERT_EQ(pads.size(), 2u);
@@ -244,8 +245,6 @@ TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
     EXPECT_EQ(guns->selectedMount, previous);
   }
   ExpectArcFrom(*guns, 0);
-  while (SDL_NumJoysticks() > 0)
-    SDL_JoystickDetachVirtual(0);
 }
 
 // The guns fire broadside: mount 0 covers port (+y), mount 2 (keypad 6) starboard.

@@ -1,7 +1,11 @@
 #include "screens/ScreenFixture.h"
 
+#include "core/InputManager.h"
 #include "spaces/Level.h"
 #include "status/CharacterHealth.h"
+#include "support/VirtualPads.h"
+
+#include <functional>
 
 class LoseScreenTest : public ScreenFixture
 {
@@ -52,4 +56,44 @@ TEST_F(LoseScreenTest, ReturnHeldSinceBeforeTheBoatSankRestartsAtOnce)
   Step(1);
   EXPECT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
   EXPECT_EQ(BottomLevelPath(), played);
+}
+
+TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakesNoMoreInput)
+{
+  const VirtualPads pad(1);
+  ASSERT_EQ(pad.Plugged(), 1) << SDL_GetError();
+  Step(1);
+  ASSERT_EQ(InputManager::GetInstance()->joysticks.size(), 1u);
+  SDL_Joystick* first = InputManager::GetInstance()->joysticks[0];
+  struct Case
+  {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+    {"Escape", [this] { Tap(SDL_SCANCODE_ESCAPE); }},
+    {"the first pad's second button",
+     [this, first] {
+       SDL_JoystickSetVirtualButton(first, 1, 1);
+       Step(1);
+       SDL_JoystickSetVirtualButton(first, 1, 0);
+       Step(1);
+     }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    StartAfresh();
+    OpenLevel("scenario/boat_range.json");
+    Sink();
+    Step(10);
+    ASSERT_EQ(Stack(), std::vector<StateType>{LoseScreenState});
+    c.press();
+    EXPECT_EQ(Stack(), (std::vector<StateType>{LoseScreenState, TransitionState}));
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(Stack(), (std::vector<StateType>{LoseScreenState, TransitionState})) << "Return no longer restarts";
+    // Two seconds to black, a second and a half held, two seconds back.
+    StepFor(5.6f);
+    EXPECT_EQ(Stack(), std::vector<StateType>{MenuMainState});
+  }
 }

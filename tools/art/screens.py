@@ -275,8 +275,9 @@ def sunk_boat(angle_deg, seed):
 
 def lose_screen():
     """Opaque 1280 x 720 lose screen ("loseScreen", drawn 30 units high at
-    (0, 0)): the boat sinking stern first on a dark sea, BOAT LOST and how to
-    try again (Return, or the first pad's first button)."""
+    (0, 0)): the boat sinking stern first on a dark sea, BOAT LOST, how to
+    try again (Return, or the first pad's first button) and how to go back to
+    the main menu (Escape, or its second button)."""
     X, Y = A.grid(SCREEN_W, SCREEN_H)
     cv = A.sea_backdrop(SCREEN_W, SCREEN_H, seed=31)
     glow = np.hypot((X - SCREEN_W / 2) / 520.0, (Y - 250) / 260.0)
@@ -287,7 +288,11 @@ def lose_screen():
                      rim=(0.85, 0.10, 0.06))
     cv.paste(title, SCREEN_W // 2 - title.w // 2, 400)
     A.place(cv, A.text_picture("The hull could take no more.", 32, bold=False), SCREEN_W / 2, 555)
-    A.key_line(cv, "Return  or  the first pad button", "try the level again", SCREEN_W / 2, 630, 30)
+    hints = [("Return  or  pad 1 button 0", "try the level again"), ("Esc  or  pad 1 button 1", "back to the main menu")]
+    size = 30
+    keys = max(A.font(size, True).getlength(k) for k, _ in hints)
+    total = keys + size * 0.8 + max(A.font(size, False).getlength(m) for _, m in hints)
+    A.key_rows(cv, hints, SCREEN_W / 2 - total / 2 + keys, 622, 46, size)
     return cv.image()
 
 
