@@ -145,6 +145,13 @@ void InputManager::ResumeAfterFocusGain()
   pausedByFocusLoss.clear();
 }
 
+InputManager::Stick InputManager::LeftStick(int pad) const
+{
+  if (pad < 0 || pad >= static_cast<int>(sticks.size()))
+    return {0.0f, 0.0f};
+  return sticks[static_cast<std::size_t>(pad)].first;
+}
+
 void InputManager::HandleAxis(const SDL_JoyAxisEvent& axis)
 {
   const int pad = PadIndex(axis.which);

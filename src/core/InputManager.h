@@ -32,6 +32,8 @@ public:
   bool JoystickHatPressed(int pad, int hatValue);
   // 2 once per push up, 1 once per push down, 0 otherwise (pad 0's left stick).
   int StickFlick();
+  // A pad's left stick, each axis -1, 0 or +1 (y is -1 pushed up); centred for a seat with no pad.
+  Stick LeftStick(int pad) const;
 
   // Opens every attached pad that is not open yet, starting SDL's joystick subsystem if it is off. A pad
   // takes the first seat a pad that left has emptied, so a driver who pulls and replugs a pad is the

@@ -36,6 +36,8 @@ constexpr float DriftBleed = 0.01f;
 constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;
 constexpr float AutopilotPeriod = 0.5f;
+// The driver's pad: its left stick steers as A and D do and, pushed up or down, drives as W and S do.
+constexpr int DriverPad = 0;
 
 // The autopilot's last choices; like the autopilot flag, one for every boat.
 int autopilotSteer = 0;
@@ -144,7 +146,9 @@ int CharacterController::ChooseSteering() const
 {
   const InputManager* input = InputManager::GetInstance();
   if (!GameFlags::autopilot)
-    return input->KeyDown(leftKey) ? -1 : input->KeyDown(rightKey) ? 1 : 0;
+    return input->KeyDown(leftKey)    ? -1
+           : input->KeyDown(rightKey) ? 1
+                                      : static_cast<int>(input->LeftStick(DriverPad)[0]);
   if (autopilotTimer > AutopilotPeriod)
   {
     const int roll = RandomPercent();
@@ -157,7 +161,9 @@ int CharacterController::ChooseThrottle()
 {
   const InputManager* input = InputManager::GetInstance();
   if (!GameFlags::autopilot)
-    return input->KeyDown(forwardKey) ? 1 : input->KeyDown(backwardKey) ? -1 : 0;
+    return input->KeyDown(forwardKey)    ? 1
+           : input->KeyDown(backwardKey) ? -1
+                                         : -static_cast<int>(input->LeftStick(DriverPad)[1]);
   if (autopilotTimer > AutopilotPeriod)
   {
     autopilotTimer = 0.0f;

@@ -92,6 +92,36 @@ TEST_F(BoatScenario, HoldingDTurnsClockwiseAndATurnsBack)
   EXPECT_GT(boat->transform.rotation, afterRight);
 }
 
+// A driver on the first pad steers with its left stick; the gunner's pad does not drive.
+TEST_F(BoatScenario, TheDriversLeftStickDrivesAndSteersAsTheKeysDo)
+{
+  const VirtualPads plugged(2);
+  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
+  Step(1);
+  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
+  ASSERT_EQ(pads.size(), 2u);
+  constexpr int StickX = 0;
+  constexpr int StickY = 1;
+  const glm::vec2 start = Planar(boat->transform.position);
+
+  SDL_JoystickSetVirtualAxis(pads[1], StickY, SDL_JOYSTICK_AXIS_MIN);
+  Step(30);
+  SDL_JoystickSetVirtualAxis(pads[1], StickY, 0);
+  EXPECT_LT(glm::distance(Planar(boat->transform.position), start), 0.01f) << "the gunner's stick";
+
+  SDL_JoystickSetVirtualAxis(pads[0], StickY, SDL_JOYSTICK_AXIS_MIN);
+  Step(60);
+  const glm::vec2 moved = Planar(boat->transform.position) - start;
+  EXPECT_GT(moved.x, 1.0f) << "pushed up, ahead along the bow";
+  EXPECT_NEAR(boat->transform.rotation, 0.0f, 1e-4f);
+  SDL_JoystickSetVirtualAxis(pads[0], StickX, SDL_JOYSTICK_AXIS_MIN);
+  Step(30);
+  EXPECT_GT(boat->transform.rotation, 0.05f) << "pushed left, a turn to port as A makes";
+  SDL_JoystickSetVirtualAxis(pads[0], StickX, 0);
+  SDL_JoystickSetVirtualAxis(pads[0], StickY, 0);
+  Step(1);
+}
+
 TEST_F(BoatScenario, AFullThrottleTurnTakesTheSameCourseAtFourHundredFramesASecondAsAtSixty)
 {
   struct Course

@@ -476,6 +476,7 @@ def controls():
     driver.row(["or", "[7]", "[8]", "[9]", "[0]"], "the same four")
     driver.row(["[P]"], "put energy in")
     driver.row(["[O]"], "take energy out")
+    driver.row(["Pad 1 left stick"], "ahead, astern, steer")
     driver.row(["Pad 1 hat  \u25c4 \u25ba"], "choose a system")
     driver.row(["Pad 1 hat  \u25b2 \u25bc"], "energy in / out")
     gunner = ControlsPanel(cv, 682, 1232, 164)
