@@ -222,6 +222,11 @@ bool InputManager::JoystickHatPressed(int pad, int hatValue)
   return Latch(hats[pad][hatValue], hatLatch[hatValue]);
 }
 
+bool InputManager::JoystickHatDown(int pad, int hatValue) const
+{
+  return joysticksReady && PadKnown(pad) && hatValue >= 0 && hatValue < HatValues && hats[pad][hatValue];
+}
+
 int InputManager::StickFlick()
 {
   const float y = sticks.empty() ? 0.0f : sticks[0].first[1];

@@ -30,7 +30,9 @@ public:
   bool MouseButtonPressed(int button) { return ValidMouse(button) && Latch(mouseDown[button], mouseLatch[button]); }
   bool JoystickButtonPressed(int pad, int button);
   bool JoystickHatPressed(int pad, int hatValue);
-  // 2 once per push up, 1 once per push down, 0 otherwise (pad 0's left stick).
+  // Whether a pad's hat is held at this value now.
+  bool JoystickHatDown(int pad, int hatValue) const;
+  // 1 once per push up (the stick's y is negative), 2 once per push down, 0 otherwise (pad 0's left stick).
   int StickFlick();
   // A pad's left stick, each axis -1, 0 or +1 (y is -1 pushed up); centred for a seat with no pad.
   Stick LeftStick(int pad) const;

@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "gameplay/OwnerSpace.h"
+#include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
@@ -25,13 +26,8 @@ const char* const ResumeOption = "ResumeGame";
 
 constexpr int EscapeKey = SDL_SCANCODE_ESCAPE;
 constexpr int ConfirmKey = SDL_SCANCODE_RETURN;
-constexpr int UpKey = SDL_SCANCODE_UP;
-constexpr int DownKey = SDL_SCANCODE_DOWN;
 constexpr int FirstPad = 0;
 constexpr int ConfirmButton = 0;
-// StickFlick's answers: the stick's y is negative when pushed up.
-constexpr int StickPushedUp = 1;
-constexpr int StickPushedDown = 2;
 
 // The hover band reaches from 18 units left of the arrow column to 1.1 units left of it.
 constexpr float BandLeft = 18.0f;
@@ -157,12 +153,7 @@ void MenuSystem::Navigate(int hovered, InputManager& input)
     selected = hovered;
     Sound(HoverSound);
   }
-  const int flick = input.StickFlick();
-  int step = 0;
-  if (input.KeyPressed(UpKey) || flick == StickPushedUp || input.JoystickHatPressed(FirstPad, SDL_HAT_UP))
-    step = -1;
-  else if (input.KeyPressed(DownKey) || flick == StickPushedDown || input.JoystickHatPressed(FirstPad, SDL_HAT_DOWN))
-    step = 1;
+  const int step = MenuInput::Step(input);
   selected += step;
   if (step != 0)
     Sound(HoverSound);

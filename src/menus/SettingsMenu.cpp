@@ -7,6 +7,7 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
+#include "menus/MenuInput.h"
 #include "menus/SavedSettings.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
@@ -27,13 +28,10 @@ const char* const PressSound = "MenuStart";
 const char* const MusicBus = "bus:/Music";
 const char* const EffectsBus = "bus:/SFX";
 
-constexpr int UpKey = SDL_SCANCODE_UP;
-constexpr int DownKey = SDL_SCANCODE_DOWN;
-constexpr int LeftKey = SDL_SCANCODE_LEFT;
-constexpr int RightKey = SDL_SCANCODE_RIGHT;
 constexpr int PressKey = SDL_SCANCODE_RETURN;
 constexpr int BackKey = SDL_SCANCODE_ESCAPE;
 constexpr int FirstPad = 0;
+constexpr int PadBackButton = 1;
 
 constexpr float PageScale = 30.0f;
 constexpr float SelectorScale = 3.25f;
@@ -169,7 +167,7 @@ bool SettingsMenu::Update()
 {
   InputManager& input = *InputManager::GetInstance();
   // From any row, as it leaves the pause menu: the player expects the key to step back out of a page.
-  if (input.KeyPressed(BackKey))
+  if (input.KeyPressed(BackKey) || input.JoystickButtonPressed(FirstPad, PadBackButton))
   {
     PlayNamedSound(PressSound);
     Back();
@@ -242,10 +240,7 @@ glm::vec2 SettingsMenu::MouseInWorld() const
 void SettingsMenu::ChooseRow(InputManager& input)
 {
   // The list does not wrap: Up stops at the top row and Down at "back".
-  if (input.KeyPressed(UpKey))
-    row = std::max(row - 1, static_cast<int>(FullscreenRow));
-  else if (input.KeyPressed(DownKey))
-    row = std::min(row + 1, static_cast<int>(BackRow));
+  row = std::clamp(row + MenuInput::Step(input), static_cast<int>(FullscreenRow), static_cast<int>(BackRow));
   mouse = MouseInWorld();
   const int band = BandRow(mouse);
   if (band != -1)
@@ -268,9 +263,9 @@ void SettingsMenu::Slide(InputManager& input)
 {
   // Holding a key sweeps the whole range in one second; a held knob follows the mouse along its track.
   float volume = Volume(row);
-  if (input.KeyDown(LeftKey))
+  if (MenuInput::HeldLeft(input))
     volume -= EngineGlobals::dt;
-  if (input.KeyDown(RightKey))
+  if (MenuInput::HeldRight(input))
     volume += EngineGlobals::dt;
   if (input.MouseButtonDown(0) && Distance(row) < KnobReach)
     volume += (mouse.x - previousMouse.x) / TrackLength;
@@ -282,21 +277,13 @@ void SettingsMenu::Slide(InputManager& input)
 
 void SettingsMenu::PressButton(InputManager& input)
 {
-  if (row == FullscreenRow)
-  {
-    if (input.KeyPressed(PressKey) || input.MouseButtonPressed(0))
-    {
-      PlayNamedSound(PressSound);
-      Context::ToggleFullscreen();
-    }
+  if (!input.KeyPressed(PressKey) && !input.MouseButtonPressed(0) && !input.JoystickButtonPressed(FirstPad, 0))
     return;
-  }
-  if (input.KeyPressed(PressKey) || input.MouseButtonPressed(0) || input.JoystickButtonPressed(FirstPad, 0) ||
-      input.JoystickButtonPressed(FirstPad, 1))
-  {
-    PlayNamedSound(PressSound);
+  PlayNamedSound(PressSound);
+  if (row == FullscreenRow)
+    Context::ToggleFullscreen();
+  else
     Back();
-  }
 }
 
 void SettingsMenu::Back()
@@ -311,7 +298,7 @@ void SettingsMenu::Back()
 
 void SettingsMenu::SaveWhenSettled(const InputManager& input)
 {
-  if (!input.KeyDown(LeftKey) && !input.KeyDown(RightKey) && !input.MouseButtonDown(0))
+  if (!MenuInput::HeldLeft(input) && !MenuInput::HeldRight(input) && !input.MouseButtonDown(0))
     SaveChanges();
 }
 

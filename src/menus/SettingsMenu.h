@@ -9,9 +9,10 @@ class InputManager;
 class Transform;
 
 // The settings page, opened over a paused and hidden menu: full screen, three volume sliders (the
-// whole mix, the music bus, the effects bus) and back. Rows are chosen by Up / Down or by the mouse
-// over a label or a knob; Left / Right or dragging a knob move the volume; Return or a click presses
-// a button row. What it changes is written to the settings file once the change is finished.
+// whole mix, the music bus, the effects bus) and back. Rows are chosen by Up / Down (or the first pad's
+// hat or stick) or by the mouse over a label or a knob; Left / Right (or the pad held sideways) or
+// dragging a knob move the volume; Return, a click or the pad's first button presses a button row.
+// What it changes is written to the settings file once the change is finished.
 class SettingsMenu : public State
 {
 public:

@@ -4,6 +4,7 @@
 #include "audio/AudioTestSupport.h"
 #include "menus/SettingsFile.h"
 #include "menus/SettingsMenu.h"
+#include "support/VirtualPads.h"
 
 #include <filesystem>
 
@@ -175,6 +176,57 @@ TEST_F(SettingsMenuTest, HoldingRightHalfASecondTakesTheMusicFromHalfToFullAndNo
   Key(SDL_SCANCODE_RIGHT, false);
   Step(1);
   EXPECT_EQ(SettingsFile::Read(SettingsPath()).musicVolume, 1.0f);
+}
+
+// The main menu answers the first pad, so the page it opens must too.
+TEST_F(SettingsMenuTest, TheFirstPadChoosesRowsSlidesVolumesSwitchesFullScreenAndGoesBack)
+{
+  const VirtualPads plugged(1);
+  ASSERT_EQ(plugged.Plugged(), 1) << SDL_GetError();
+  Step(1);
+  ASSERT_EQ(InputManager::GetInstance()->joysticks.size(), 1u);
+  SDL_Joystick* pad = InputManager::GetInstance()->joysticks[0];
+  auto hat = [this, pad](Uint8 direction, int frames) {
+    SDL_JoystickSetVirtualHat(pad, 0, direction);
+    Step(frames);
+    SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED);
+    Step(1);
+  };
+  auto button = [this, pad](int which) {
+    SDL_JoystickSetVirtualButton(pad, which, 1);
+    Step(1);
+    SDL_JoystickSetVirtualButton(pad, which, 0);
+    Step(1);
+  };
+  Audio().SetBusVolume(MusicBus, 0.5f);
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+
+  hat(SDL_HAT_UP, 1);
+  hat(SDL_HAT_UP, 1);
+  EXPECT_EQ(page->row, SettingsMenu::MusicRow) << "the hat steps up a row a push";
+  hat(SDL_HAT_RIGHT, 15);
+  EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 0.75f, 1e-4f) << "held right a quarter of a second";
+  SDL_JoystickSetVirtualAxis(pad, 0, SDL_JOYSTICK_AXIS_MIN);
+  Step(30);
+  SDL_JoystickSetVirtualAxis(pad, 0, 0);
+  Step(1);
+  EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 0.25f, 1e-4f) << "the stick held left half a second";
+  EXPECT_NEAR(SettingsFile::Read(SettingsPath()).musicVolume, 0.25f, 1e-4f) << "kept once let go";
+
+  SDL_JoystickSetVirtualAxis(pad, 1, SDL_JOYSTICK_AXIS_MIN);
+  Step(1);
+  SDL_JoystickSetVirtualAxis(pad, 1, 0);
+  Step(1);
+  hat(SDL_HAT_UP, 1);
+  ASSERT_EQ(page->row, SettingsMenu::FullscreenRow) << "the stick steps up too";
+  ASSERT_TRUE(EngineGlobals::fullscreen);
+  button(0);
+  EXPECT_FALSE(EngineGlobals::fullscreen) << "the first button switches full screen";
+
+  hat(SDL_HAT_DOWN, 1);
+  ASSERT_EQ(page->row, SettingsMenu::MasterRow);
+  button(1);
+  ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheMenu()) << "the second button goes back from any row";
 }
 
 TEST_F(SettingsMenuTest, MasterVolumeAtZeroSilencesTheMusicAndTheMenuSounds)

@@ -164,8 +164,10 @@ def to_px(x, y):
 
 ROWS = [("FULL SCREEN", 9.16666667), ("MASTER VOLUME", 6.25), ("MUSIC", 3.3333333),
         ("EFFECTS", 0.41666666), ("BACK", -2.5)]
-SETTINGS_HINTS = (("\u2191  \u2193", "choose a row"), ("\u2190  \u2192  or drag a knob", "set the volume"),
-                  ("Return or click", "switch full screen, or go back"))
+SETTINGS_HINTS = (("\u2191  \u2193  or  pad 1 hat, stick", "choose a row"),
+                  ("\u2190  \u2192,  the pad  or  drag a knob", "set the volume"),
+                  ("Return, click  or  pad 1 button 0", "switch full screen, or go back"),
+                  ("Esc  or  pad 1 button 1", "go back"))
 
 
 def settings_page():
@@ -197,7 +199,7 @@ def settings_page():
     cv.paint(A.coverage(frame - 2), A.OUTLINE)
     cv.paint(A.coverage(frame), A.lit((0.85, 0.88, 0.92), frame, 2.0))
     split_x, top_y = to_px(-3.0, -8.2)
-    A.key_rows(cv, SETTINGS_HINTS, split_x, top_y, 1.75 * UNIT)
+    A.key_rows(cv, SETTINGS_HINTS, split_x, top_y, 1.6 * UNIT)
     return cv.image()
 
 

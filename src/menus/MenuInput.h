@@ -1,0 +1,14 @@
+#pragma once
+
+class InputManager;
+
+// What the menus and the settings page read from the keyboard and the first pad alike.
+namespace MenuInput
+{
+// One step up the rows (-1) for Up, the first pad's stick pushed up or its hat up; one down (+1) for
+// Down likewise; 0 otherwise. Each press steps once.
+int Step(InputManager& input);
+// Whether the player holds left (or right): the arrow key, the first pad's hat or its left stick.
+bool HeldLeft(const InputManager& input);
+bool HeldRight(const InputManager& input);
+}
