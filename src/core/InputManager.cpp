@@ -215,6 +215,11 @@ bool InputManager::JoystickButtonPressed(int pad, int button)
   return Latch(buttons[pad][button], buttonLatch[button]);
 }
 
+bool InputManager::EitherPadButtonPressed(int button)
+{
+  return JoystickButtonPressed(0, button) || JoystickButtonPressed(1, button);
+}
+
 bool InputManager::JoystickHatPressed(int pad, int hatValue)
 {
   if (!joysticksReady || !PadKnown(pad) || hatValue < 0 || hatValue >= HatValues)

@@ -29,6 +29,8 @@ public:
   bool MouseButtonDown(int button) const { return ValidMouse(button) && mouseDown[button]; }
   bool MouseButtonPressed(int button) { return ValidMouse(button) && Latch(mouseDown[button], mouseLatch[button]); }
   bool JoystickButtonPressed(int pad, int button);
+  // The button pressed on the first pad, or else on the second.
+  bool EitherPadButtonPressed(int button);
   bool JoystickHatPressed(int pad, int hatValue);
   // Whether a pad's hat is held at this value now.
   bool JoystickHatDown(int pad, int hatValue) const;

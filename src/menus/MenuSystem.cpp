@@ -28,6 +28,7 @@ constexpr int EscapeKey = SDL_SCANCODE_ESCAPE;
 constexpr int ConfirmKey = SDL_SCANCODE_RETURN;
 constexpr int FirstPad = 0;
 constexpr int ConfirmButton = 0;
+constexpr int StartButton = 7;
 
 // The hover band reaches from 18 units left of the arrow column to 1.1 units left of it.
 constexpr float BandLeft = 18.0f;
@@ -100,7 +101,9 @@ void MenuSystem::Update()
   if (options.empty() || !space)
     return;
   InputManager& input = *InputManager::GetInstance();
-  if (input.KeyPressed(EscapeKey) && !confirming)
+  // A pad's Start pauses the game, so it resumes it too; it means nothing to a menu that can not resume.
+  const bool back = input.KeyPressed(EscapeKey) || (Offers(ResumeOption) && input.EitherPadButtonPressed(StartButton));
+  if (back && !confirming)
   {
     // A menu that can resume the game goes at once; any other asks whether to quit.
     if (Offers(ResumeOption))

@@ -163,9 +163,7 @@ void Level::PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileS
 bool Level::Update()
 {
   InputManager* input = InputManager::GetInstance();
-  if (input->joysticksReady &&
-      (input->JoystickButtonPressed(0, PauseButton) ||
-       (input->joysticks.size() >= 2 && input->JoystickButtonPressed(1, PauseButton))))
+  if (input->EitherPadButtonPressed(PauseButton))
     OpenPauseMenu();
   if (input->KeyPressed(EscapeKey))
     OpenPauseMenu();

@@ -2,7 +2,9 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
+#include "core/InputManager.h"
 #include "support/Pointer.h"
+#include "support/VirtualPads.h"
 
 #include <memory>
 
@@ -107,4 +109,32 @@ TEST_F(PauseScenario, ThePauseMenuStartsOnResumeAndTakesTheKeysWhereverThePointe
   Step(5);
   EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
   EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "two rows down from Resume is Settings";
+}
+
+// Start pauses the game from either pad; pressed again it has to resume it, as Escape does.
+TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
+{
+  OpenLevel("scenario/boat_range.json");
+  const VirtualPads plugged(2);
+  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
+  Step(1);
+  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
+  ASSERT_EQ(pads.size(), 2u);
+  constexpr int Start = 7;
+  auto press = [this](SDL_Joystick* pad) {
+    SDL_JoystickSetVirtualButton(pad, Start, 1);
+    Step(2);
+    SDL_JoystickSetVirtualButton(pad, Start, 0);
+    Step(2);
+  };
+  for (SDL_Joystick* pad : pads)
+  {
+    SCOPED_TRACE(pad == pads[0] ? "the driver's pad" : "the gunner's pad");
+    press(pad);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_TRUE(LevelSpace()->paused);
+    press(pad);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Start again resumes";
+    EXPECT_FALSE(LevelSpace()->paused);
+  }
 }
