@@ -22,11 +22,8 @@ failed=0
 for level in "${levels[@]}"; do
   python3 "$root/tools/bot/export_way.py" "level$level" SHORT_CUT > "$way"
   started=$SECONDS
-  # Recorded on the tests' own screen size, so their replay puts the mouse on the very pixels the bot chose:
-  # scaled into a finer or coarser window, the aim shifts by a fraction of a pixel, and a fight can turn out
-  # otherwise.
-  if SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 160x90x24" "$build/route_recorder" \
-       "Resources/levels/Level$level.lvl" "$way" "$root/tests/bots/Level$level.script" "${trace[@]}" > /dev/null; then
+  if HULLRUN_BUILD_DIR="$build" "$root/scripts/record-route.sh" \
+       "Resources/levels/Level$level.lvl" "$way" "$root/tests/bots/Level$level.script" "${trace[@]}"; then
     echo "Level$level: recorded in $((SECONDS - started)) s"
   else
     echo "Level$level: the bot did not get through (above)" >&2

@@ -29,12 +29,11 @@ scene Resources/levels/Level2.lvl --script "$fight"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level3.script "$fight" 31=docs/level3.png
 scene Resources/levels/Level3.lvl --script "$fight"
 # The turret fight: the bot's play along Level1's long way round (which passes a turret the short cut keeps
-# clear of), recorded afresh on the tests' screen size as scripts/record-bots.sh records.
+# clear of), recorded afresh as scripts/record-bots.sh records.
 way="$(mktemp)"
 route="$(mktemp)"
 python3 tools/bot/export_way.py level1 ROUTE > "$way"
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 160x90x24" "$root/build/route_recorder" \
-  Resources/levels/Level1.lvl "$way" "$route" > /dev/null
+"$root/scripts/record-route.sh" Resources/levels/Level1.lvl "$way" "$route"
 /usr/bin/python3 tools/screenshots/with_shots.py "$route" "$fight" 18.4=docs/fight.png
 scene Resources/levels/Level1.lvl --script "$fight"
 rm -f "$fight" "$way" "$route"
