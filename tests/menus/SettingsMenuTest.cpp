@@ -4,7 +4,6 @@
 #include "audio/AudioTestSupport.h"
 #include "menus/SettingsFile.h"
 #include "menus/SettingsMenu.h"
-#include "support/VirtualPads.h"
 
 #include <filesystem>
 
@@ -181,21 +180,13 @@ TEST_F(SettingsMenuTest, HoldingRightHalfASecondTakesTheMusicFromHalfToFullAndNo
 // The main menu answers the first pad, so the page it opens must too.
 TEST_F(SettingsMenuTest, TheFirstPadChoosesRowsSlidesVolumesSwitchesFullScreenAndGoesBack)
 {
-  const VirtualPads plugged(1);
-  ASSERT_EQ(plugged.Plugged(), 1) << SDL_GetError();
-  Step(1);
-  ASSERT_EQ(InputManager::GetInstance()->joysticks.size(), 1u);
-  SDL_Joystick* pad = InputManager::GetInstance()->joysticks[0];
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  SDL_Joystick* pad = seats[0];
   auto hat = [this, pad](Uint8 direction, int frames) {
     SDL_JoystickSetVirtualHat(pad, 0, direction);
     Step(frames);
     SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED);
-    Step(1);
-  };
-  auto button = [this, pad](int which) {
-    SDL_JoystickSetVirtualButton(pad, which, 1);
-    Step(1);
-    SDL_JoystickSetVirtualButton(pad, which, 0);
     Step(1);
   };
   Audio().SetBusVolume(MusicBus, 0.5f);
@@ -220,12 +211,12 @@ TEST_F(SettingsMenuTest, TheFirstPadChoosesRowsSlidesVolumesSwitchesFullScreenAn
   hat(SDL_HAT_UP, 1);
   ASSERT_EQ(page->row, SettingsMenu::FullscreenRow) << "the stick steps up too";
   ASSERT_TRUE(EngineGlobals::fullscreen);
-  button(0);
+  PressPadButton(pad, 0);
   EXPECT_FALSE(EngineGlobals::fullscreen) << "the first button switches full screen";
 
   hat(SDL_HAT_DOWN, 1);
   ASSERT_EQ(page->row, SettingsMenu::MasterRow);
-  button(1);
+  PressPadButton(pad, 1);
   ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheMenu()) << "the second button goes back from any row";
 }
 

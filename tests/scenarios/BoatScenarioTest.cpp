@@ -12,7 +12,6 @@
 #include "graphics/TextureSprite.h"
 #include "physics/Physics.h"
 #include "status/CharacterHealth.h"
-#include "support/VirtualPads.h"
 
 #include <GL/glew.h>
 
@@ -95,30 +94,27 @@ TEST_F(BoatScenario, HoldingDTurnsClockwiseAndATurnsBack)
 // A driver on the first pad steers with its left stick; the gunner's pad does not drive.
 TEST_F(BoatScenario, TheDriversLeftStickDrivesAndSteersAsTheKeysDo)
 {
-  const VirtualPads plugged(2);
-  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
-  Step(1);
-  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
-  ASSERT_EQ(pads.size(), 2u);
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
   constexpr int StickX = 0;
   constexpr int StickY = 1;
   const glm::vec2 start = Planar(boat->transform.position);
 
-  SDL_JoystickSetVirtualAxis(pads[1], StickY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualAxis(seats[1], StickY, SDL_JOYSTICK_AXIS_MIN);
   Step(30);
-  SDL_JoystickSetVirtualAxis(pads[1], StickY, 0);
+  SDL_JoystickSetVirtualAxis(seats[1], StickY, 0);
   EXPECT_LT(glm::distance(Planar(boat->transform.position), start), 0.01f) << "the gunner's stick";
 
-  SDL_JoystickSetVirtualAxis(pads[0], StickY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualAxis(seats[0], StickY, SDL_JOYSTICK_AXIS_MIN);
   Step(60);
   const glm::vec2 moved = Planar(boat->transform.position) - start;
   EXPECT_GT(moved.x, 1.0f) << "pushed up, ahead along the bow";
   EXPECT_NEAR(boat->transform.rotation, 0.0f, 1e-4f);
-  SDL_JoystickSetVirtualAxis(pads[0], StickX, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualAxis(seats[0], StickX, SDL_JOYSTICK_AXIS_MIN);
   Step(30);
   EXPECT_GT(boat->transform.rotation, 0.05f) << "pushed left, a turn to port as A makes";
-  SDL_JoystickSetVirtualAxis(pads[0], StickX, 0);
-  SDL_JoystickSetVirtualAxis(pads[0], StickY, 0);
+  SDL_JoystickSetVirtualAxis(seats[0], StickX, 0);
+  SDL_JoystickSetVirtualAxis(seats[0], StickY, 0);
   Step(1);
 }
 
@@ -248,30 +244,21 @@ TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
 {
   auto* guns = boat->GetComponent<BoatShoot>();
   ASSERT_NE(guns, nullptr);
-  const VirtualPads plugged(2);
-  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
-  Step(1);
-  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
-  ASSERT_EQ(pads.size(), 2u);
-  auto press = [this](SDL_Joystick* pad, int button) {
-    SDL_JoystickSetVirtualButton(pad, button, 1);
-    Step(1);
-    SDL_JoystickSetVirtualButton(pad, button, 0);
-    Step(1);
-  };
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
   constexpr int LeftShoulder = 4;
   constexpr int RightShoulder = 5;
-  press(pads[0], RightShoulder);
+  PressPadButton(seats[0], RightShoulder);
   EXPECT_EQ(guns->selectedMount, 0) << "the driver's pad";
   // Front port, rear port, rear starboard, front starboard, and round again.
   for (const int next : {1, 3, 2, 0})
   {
-    press(pads[1], RightShoulder);
+    PressPadButton(seats[1], RightShoulder);
     EXPECT_EQ(guns->selectedMount, next);
   }
   for (const int previous : {2, 3, 1, 0})
   {
-    press(pads[1], LeftShoulder);
+    PressPadButton(seats[1], LeftShoulder);
     EXPECT_EQ(guns->selectedMount, previous);
   }
   ExpectArcFrom(*guns, 0);

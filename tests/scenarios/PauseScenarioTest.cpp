@@ -2,9 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
-#include "core/InputManager.h"
 #include "support/Pointer.h"
-#include "support/VirtualPads.h"
 
 #include <memory>
 
@@ -115,25 +113,16 @@ TEST_F(PauseScenario, ThePauseMenuStartsOnResumeAndTakesTheKeysWhereverThePointe
 TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
 {
   OpenLevel("scenario/boat_range.json");
-  const VirtualPads plugged(2);
-  ASSERT_EQ(plugged.Plugged(), 2) << SDL_GetError();
-  Step(1);
-  const std::vector<SDL_Joystick*>& pads = InputManager::GetInstance()->joysticks;
-  ASSERT_EQ(pads.size(), 2u);
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
   constexpr int Start = 7;
-  auto press = [this](SDL_Joystick* pad) {
-    SDL_JoystickSetVirtualButton(pad, Start, 1);
-    Step(2);
-    SDL_JoystickSetVirtualButton(pad, Start, 0);
-    Step(2);
-  };
-  for (SDL_Joystick* pad : pads)
+  for (SDL_Joystick* pad : seats)
   {
-    SCOPED_TRACE(pad == pads[0] ? "the driver's pad" : "the gunner's pad");
-    press(pad);
+    SCOPED_TRACE(pad == seats[0] ? "the driver's pad" : "the gunner's pad");
+    PressPadButton(pad, Start, 2);
     ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
     EXPECT_TRUE(LevelSpace()->paused);
-    press(pad);
+    PressPadButton(pad, Start, 2);
     EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Start again resumes";
     EXPECT_FALSE(LevelSpace()->paused);
   }

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Game.h"
+#include "core/InputManager.h"
 #include "core/SyntheticInput.h"
 #include "gameplay/GameFlags.h"
 #include "graphics/WindowFit.h"
@@ -13,11 +14,14 @@
 #include "spaces/StateFactory.h"
 #include "status/EnergyDistribution.h"
 #include "support/OwnProcess.h"
+#include "support/VirtualPads.h"
 
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Every test of a file that uses this fixture starts the real game and shuts it down again, in the process
 // its folder keeps for such tests.
@@ -47,6 +51,7 @@ protected:
 
   void TearDown() override
   {
+    pads.reset();
     if (EngineGlobals::contextExists)
       game.Shutdown();
   }
@@ -119,6 +124,29 @@ protected:
     return count;
   }
 
+  // Plugs in this many made-up pads, as a player plugs pads in, and runs the frame that opens them; their
+  // handles in seat order (the driver's first), or none when SDL could not make them all. They are pulled
+  // out as the test ends.
+  std::vector<SDL_Joystick*> PlugInPads(int count)
+  {
+    pads = std::make_unique<VirtualPads>(count);
+    Step(1);
+    const std::vector<SDL_Joystick*>& open = InputManager::GetInstance()->joysticks;
+    if (pads->Plugged() != count || static_cast<int>(open.size()) != count)
+      return {};
+    return open;
+  }
+
+  // Holds a pad's button down for some frames and lets it go for one.
+  void PressPadButton(SDL_Joystick* pad, int button, int frames = 1)
+  {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    Step(frames);
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+    Step(1);
+  }
+
   Game game;
   SpaceID level = NoSpace;
+  std::unique_ptr<VirtualPads> pads;
 };

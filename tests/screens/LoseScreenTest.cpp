@@ -1,9 +1,7 @@
 #include "screens/ScreenFixture.h"
 
-#include "core/InputManager.h"
 #include "spaces/Level.h"
 #include "status/CharacterHealth.h"
-#include "support/VirtualPads.h"
 
 #include <functional>
 
@@ -60,11 +58,9 @@ TEST_F(LoseScreenTest, ReturnHeldSinceBeforeTheBoatSankRestartsAtOnce)
 
 TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakesNoMoreInput)
 {
-  const VirtualPads pad(1);
-  ASSERT_EQ(pad.Plugged(), 1) << SDL_GetError();
-  Step(1);
-  ASSERT_EQ(InputManager::GetInstance()->joysticks.size(), 1u);
-  SDL_Joystick* first = InputManager::GetInstance()->joysticks[0];
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  SDL_Joystick* first = seats[0];
   struct Case
   {
     const char* name;
@@ -72,13 +68,7 @@ TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakes
   };
   const Case cases[] = {
     {"Escape", [this] { Tap(SDL_SCANCODE_ESCAPE); }},
-    {"the first pad's second button",
-     [this, first] {
-       SDL_JoystickSetVirtualButton(first, 1, 1);
-       Step(1);
-       SDL_JoystickSetVirtualButton(first, 1, 0);
-       Step(1);
-     }},
+    {"the first pad's second button", [this, first] { PressPadButton(first, 1); }},
   };
   for (const Case& c : cases)
   {
