@@ -123,10 +123,8 @@ float WorldAngle(const Transform& transform)
   return angle;
 }
 
-bool TriggerHeld(const InputManager& input)
+bool PadTriggerHeld(const InputManager& input)
 {
-  if (input.MouseButtonDown(0) || GameFlags::autoFire)
-    return true;
   return input.joysticks.size() > SecondPad && input.triggers.size() > SecondPad &&
          input.triggers[SecondPad].first[1] == 1.0f;
 }
@@ -226,6 +224,17 @@ void BoatShoot::Update()
     Fire(aim);
   // Counting down also while idle lets a rested weapon fire on the first frame of the trigger.
   cooldown -= dt;
+}
+
+bool BoatShoot::TriggerHeld(InputManager& input)
+{
+  // A press that began in a menu (the click on "Resume", or on "Start game" held through the fade) is not
+  // the gunner's: the mouse fires from a press begun in play.
+  if (!input.MouseButtonDown(0))
+    pressBegunInPlay = false;
+  else if (input.MouseButtonPressed(0))
+    pressBegunInPlay = true;
+  return pressBegunInPlay || GameFlags::autoFire || PadTriggerHeld(input);
 }
 
 glm::vec2 BoatShoot::MouseInWorld(const InputManager& input) const

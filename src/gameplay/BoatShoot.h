@@ -47,6 +47,7 @@ private:
   void HideCursor();
   // A gun model of that archetype on the swivel, or null when the archetype can not be made.
   Object* MountGun(Object& swivel, const std::string& model);
+  bool TriggerHeld(InputManager& input);
   glm::vec2 MouseInWorld(const InputManager& input) const;
   void ChooseMount(InputManager& input, const glm::vec2& mouse);
   void SelectMount(int mount);
@@ -59,6 +60,8 @@ private:
   void PlaySound(const std::string& key);
 
   bool cursorHidden = false;
+  // The left button is down from a press this gun saw begin.
+  bool pressBegunInPlay = false;
 };
 
 Component* ReadBoatShoot(Json::Value value);

@@ -487,7 +487,9 @@ TEST_F(GunnerTest, ABoatSunkWithItsFlamethrowerFiringLeavesTheNextBoatsFlamethro
 {
   AudioSystem& sound = StartSound(
     R"({"events": {"event:/Test/flame": {"bus": "bus:/SFX", "layers": [{"file": "both.wav", "loop": true}]}}})");
-  LeftButton(true);
+  // Auto-fire holds the trigger through a restart (a held mouse button fires only from a press the new
+  // boat sees begin).
+  GameFlags::autoFire = true;
   for (int boatNumber = 0; boatNumber < 2; ++boatNumber)
   {
     Object* boat = Boat();
@@ -504,7 +506,6 @@ TEST_F(GunnerTest, ABoatSunkWithItsFlamethrowerFiringLeavesTheNextBoatsFlamethro
     sound.Update();
     EXPECT_FALSE(sound.IsEventPlaying("event:/Test/flame")) << "boat " << boatNumber;
   }
-  LeftButton(false);
 }
 
 TEST_F(GunnerTest, HoldingLeftCtrlAndAFlipsAutoFireOnceWhichShootsAndPicksMountsOnItsOwn)

@@ -97,21 +97,6 @@ protected:
     Step(1);
   }
 
-  // Moves the mouse over this point of a menu space (camera at the origin, 30 units high); returns the
-  // world point of the window point it lands on.
-  static glm::vec2 PointAt(glm::vec2 world)
-  {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(EngineGlobals::window, &width, &height);
-    const glm::vec2 shown = CameraHeight * WindowFit::Span(EngineGlobals::aspectRatio);
-    const int x = static_cast<int>((world.x / shown.x + 0.5f) * width);
-    const int y = static_cast<int>((0.5f - world.y / shown.y) * height);
-    PointerTo(x, y);
-    return {(static_cast<float>(x) / static_cast<float>(width) - 0.5f) * shown.x,
-            (0.5f - static_cast<float>(y) / static_cast<float>(height)) * shown.y};
-  }
-
   MenuSystem* Menu() const
   {
     Object* menu = Find("menu");

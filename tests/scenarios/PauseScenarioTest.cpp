@@ -127,3 +127,25 @@ TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
     EXPECT_FALSE(LevelSpace()->paused);
   }
 }
+
+// A click on "Resume" is the menu's; held a moment longer, it must not go on as the gunner's trigger.
+TEST_F(PauseScenario, ClickingResumeFiresNoShotAsThePlayGoesOn)
+{
+  OpenLevel("scenario/boat_range.json");
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  PointAt({-2.0f, 2.5f}); // the "Resume" label
+  Step(2);
+  MouseButton(true);
+  Step(6);
+  MouseButton(false);
+  Step(30);
+  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "the click resumes";
+  EXPECT_EQ(Count("Bullet"), 0);
+
+  MouseButton(true);
+  Step(1);
+  EXPECT_EQ(Count("Bullet"), 1) << "a press in play fires on its first frame";
+  MouseButton(false);
+  Step(1);
+}

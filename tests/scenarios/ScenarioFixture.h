@@ -14,6 +14,7 @@
 #include "spaces/StateFactory.h"
 #include "status/EnergyDistribution.h"
 #include "support/OwnProcess.h"
+#include "support/Pointer.h"
 #include "support/VirtualPads.h"
 
 #include <SDL2/SDL.h>
@@ -104,6 +105,21 @@ protected:
     int height = 0;
     SDL_GetWindowSize(EngineGlobals::window, &width, &height);
     SyntheticInput::MouseMove(static_cast<int>(share.x * width), static_cast<int>(share.y * height));
+  }
+
+  // Moves the mouse over this point of a menu or a page (camera at the origin, 30 units high); returns the
+  // world point of the window point it lands on.
+  static glm::vec2 PointAt(glm::vec2 world)
+  {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(EngineGlobals::window, &width, &height);
+    const glm::vec2 shown = CameraHeight * WindowFit::Span(EngineGlobals::aspectRatio);
+    const int x = static_cast<int>((world.x / shown.x + 0.5f) * width);
+    const int y = static_cast<int>((0.5f - world.y / shown.y) * height);
+    PointerTo(x, y);
+    return {(static_cast<float>(x) / static_cast<float>(width) - 0.5f) * shown.x,
+            (0.5f - static_cast<float>(y) / static_cast<float>(height)) * shown.y};
   }
 
   Space* LevelSpace() const { return SpaceManager::Find(level); }
