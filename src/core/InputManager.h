@@ -26,6 +26,8 @@ public:
 
   bool KeyDown(int scancode) const { return ValidKey(scancode) && keys[scancode]; }
   bool KeyPressed(int scancode) { return ValidKey(scancode) && Latch(keys[scancode], keyLatch[scancode]); }
+  // Marks the key's press as taken, as KeyPressed does, for a reader that acted on the key being down.
+  void TakeKeyPress(int scancode) { KeyPressed(scancode); }
   bool MouseButtonDown(int button) const { return ValidMouse(button) && mouseDown[button]; }
   bool MouseButtonPressed(int button) { return ValidMouse(button) && Latch(mouseDown[button], mouseLatch[button]); }
   bool JoystickButtonPressed(int pad, int button);

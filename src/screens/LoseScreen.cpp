@@ -39,6 +39,8 @@ bool LoseScreen::Update()
   InputManager* input = InputManager::GetInstance();
   if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, RestartButton))
   {
+    // Still held as the level starts, the press would be the new boat's too: its inventory's Return.
+    input->TakeKeyPress(SDL_SCANCODE_RETURN);
     SpaceManager::RemoveAll();
     SpaceManager::PushBack(GameFlags::restartLevelPath, LevelCameraHeight);
     ScreenMusic::FadeOutNamed(Music);

@@ -2,6 +2,7 @@
 
 #include "spaces/Level.h"
 #include "status/CharacterHealth.h"
+#include "status/GunnerInventory.h"
 
 #include <functional>
 
@@ -40,9 +41,17 @@ TEST_F(LoseScreenTest, ReturnRestartsTheLevelThatWasBeingPlayed)
   Step(10);
   ASSERT_EQ(Stack(), std::vector<StateType>{LoseScreenState});
   EXPECT_EQ(GameFlags::restartLevelPath, played);
-  Tap(SDL_SCANCODE_RETURN);
+  // Held a tenth of a second, as a player's press is: still down as the level starts again.
+  Key(SDL_SCANCODE_RETURN, true);
+  Step(6);
+  Key(SDL_SCANCODE_RETURN, false);
+  Step(1);
   EXPECT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
   EXPECT_EQ(BottomLevelPath(), played) << "not the first level: the one the boat sank in";
+  Object* boat = SpaceManager::Spaces().front()->state->objects.Find("Player");
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(boat->GetComponent<GunnerInventory>()->choosingSlot, 0)
+    << "the press was the lose screen's, not the inventory's";
 }
 
 TEST_F(LoseScreenTest, ReturnHeldSinceBeforeTheBoatSankRestartsAtOnce)
