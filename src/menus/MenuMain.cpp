@@ -1,14 +1,17 @@
 #include "menus/MenuMain.h"
 
+#include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
 #include "menus/HsvColour.h"
 #include "menus/MenuLayout.h"
+#include "screens/ScreenMusic.h"
 #include "spaces/StateFactory.h"
 
 #include <GL/glew.h>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -17,7 +20,24 @@ constexpr float WaterSize = 20.0f;
 constexpr float HueDegreesPerSecond = 30.0f;
 const glm::vec4 TroughColour(-0.5f, -0.5f, -0.5f, 1.0f);
 
+// The title's song: the first level's, its calm layers alone, fading out as the menu goes.
+const char* const Song = "MainMenu";
+const char* const SongIntensity = "Intensity";
+
 const bool registered = StateFactory::RegisterMaker(MenuMainState, []() -> State* { return new MenuMain; });
+
+void PlaySong()
+{
+  AudioSystem* audio = EngineGlobals::audioSystem;
+  if (!audio)
+    return;
+  const std::string song = audio->GetLevelMusic(Song);
+  // Set first: a song starting afresh takes its parameters' values at once, so no fight's drums left over
+  // from the last level swell in and out again.
+  audio->LoadEvent(song);
+  audio->SetEventParameter(0.0f, song, SongIntensity);
+  audio->PlayEvent(song);
+}
 }
 
 void MenuMain::Load()
@@ -29,6 +49,12 @@ void MenuMain::Load()
     glUniform2f(water->worldSize, WaterSize, WaterSize);
   }
   LoadMenuLayout(objects, LayoutPath);
+  PlaySong();
+}
+
+void MenuMain::Unload()
+{
+  ScreenMusic::FadeOutNamed(Song);
 }
 
 bool MenuMain::Update()

@@ -1,5 +1,8 @@
 #include "menus/MenuFixture.h"
 
+#include "audio/AudioSystem.h"
+#include "audio/AudioTestSupport.h"
+
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
 #include "menus/HsvColour.h"
@@ -88,4 +91,44 @@ TEST_F(MenuMainTest, TheMenuFeedsTheSeaItsOwnColoursEveryFrame)
   std::array<float, 2> size{};
   glGetUniformfv(water.programId, water.worldSize, size.data());
   EXPECT_EQ(size, (std::array<float, 2>{20.0f, 20.0f}));
+}
+
+// The title had no music of its own: after the logo's jingle the menu stood silent.
+TEST_F(MenuMainTest, TheTitlesSongPlaysItsCalmLayersWhateverTheLastFightLeftAndFadesAsTheMenuGoes)
+{
+  AudioSystem* audio = EngineGlobals::audioSystem;
+  ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
+  const std::string song = audio->GetLevelMusic("MainMenu");
+  ASSERT_FALSE(song.empty());
+  // The song swells in over its first seconds: it is heard from the frame the menu opens, the song loaded
+  // beforehand so that both openings start it at once.
+  audio->LoadEvent(song);
+  // The start-up's splash began its jingle, which would play on under both.
+  audio->StopEvent(audio->GetLevelMusic("TarnwelLogoSplash"), true);
+  Step(1);
+  const auto heardAsTheMenuOpens = [this] {
+    OutputCapture capture;
+    const StereoFrames heard = capture.Record(24 * 1024, [this] { OpenMainMenu(); });
+    return Rms(heard.left, OutputCapture::LeadFrames + 2048, 24 * 1024);
+  };
+
+  const float fresh = heardAsTheMenuOpens();
+  EXPECT_GT(fresh, 0.005f) << "the song is heard";
+  EXPECT_TRUE(audio->IsEventPlaying(song));
+
+  // A level's fight leaves the song's intensity up; the menu opened again starts it calm all the same.
+  audio->SetEventParameter(1.0f, song, "Intensity");
+  SpaceManager::Remove(level);
+  Step(1);
+  EXPECT_NEAR(heardAsTheMenuOpens(), fresh, 0.1f * fresh) << "no drums, bass or lead";
+
+  SpaceManager::Remove(level);
+  Step(1);
+  const Uint32 deadline = SDL_GetTicks() + 5000;
+  while (audio->IsEventPlaying(song) && SDL_GetTicks() < deadline)
+  {
+    SDL_Delay(10);
+    Step(1);
+  }
+  EXPECT_FALSE(audio->IsEventPlaying(song)) << "faded out with the menu";
 }

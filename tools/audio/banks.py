@@ -139,6 +139,8 @@ def master_bank():
 
 LEVEL_MUSIC = {
     "LevelOne": "event:/Music/LevelOneBGM",
+    # The title's song: the first level's, which the main menu plays with its calm layers alone.
+    "MainMenu": "event:/Music/LevelOneBGM",
     "MenuStart": "event:/UISFX/MenuStart",
     "LogoSplash": "event:/Music/LogoSplash",
     "TarnwelLogoSplash": "event:/Music/TarnwelLogoSplash",
