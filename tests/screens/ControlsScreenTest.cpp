@@ -8,7 +8,7 @@ class ControlsScreenTest : public ScreenFixture
 {
 };
 
-TEST_F(ControlsScreenTest, ReturnEscapeOrAClickOnBackShowsAndResumesTheMenuBelowAndNothingElseDoes)
+TEST_F(ControlsScreenTest, ReturnEscapeAPadButtonOrAClickOnBackShowsAndResumesTheMenuBelowAndNothingElseDoes)
 {
   struct Case
   {
@@ -16,8 +16,12 @@ TEST_F(ControlsScreenTest, ReturnEscapeOrAClickOnBackShowsAndResumesTheMenuBelow
     std::optional<glm::vec2> click;
     bool leaves;
     SDL_Scancode key = SDL_SCANCODE_RETURN;
+    int padButton = -1;
   };
   const Case cases[] = {
+    {"the first pad's first button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, 0},
+    {"its second button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, 1},
+    {"its fourth button", std::nullopt, false, SDL_SCANCODE_UNKNOWN, 3},
     {"Return", std::nullopt, true},
     {"Escape", std::nullopt, true, SDL_SCANCODE_ESCAPE},
     {"Space", std::nullopt, false, SDL_SCANCODE_SPACE},
@@ -29,6 +33,8 @@ TEST_F(ControlsScreenTest, ReturnEscapeOrAClickOnBackShowsAndResumesTheMenuBelow
     {"click left of the box", glm::vec2(-26.1f, -13.0f), false},
     {"click in the middle of the page", glm::vec2(0.0f, 0.0f), false},
   };
+  const std::vector<SDL_Joystick*> pads = PlugInPads(1);
+  ASSERT_EQ(pads.size(), 1u) << SDL_GetError();
   RecordingStates menus({MenuMainState});
   for (const Case& c : cases)
   {
@@ -40,7 +46,9 @@ TEST_F(ControlsScreenTest, ReturnEscapeOrAClickOnBackShowsAndResumesTheMenuBelow
     menu->renderer.active = false;
     Show(ControlsScreenState);
     Step(1);
-    if (c.click)
+    if (c.padButton >= 0)
+      PressPadButton(pads[0], c.padButton);
+    else if (c.click)
     {
       MouseAtWorld(*c.click);
       Step(1);
