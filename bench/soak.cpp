@@ -32,6 +32,9 @@ constexpr Uint32 Minute = 60000;
 // How often the player looks at the screen to restart after a death or the credits.
 constexpr Uint32 LookInterval = 2000;
 constexpr double MemoryGrowthAllowed = 1.1;
+// The play's frames, from the main menu on, that must have a level under them: the rest are menus, the
+// screens after a death or the last level, and the fades between.
+constexpr double LeastShareInALevel = 0.5;
 const char* const FirstLevel = "Resources/levels/Level1.lvl";
 
 double ResidentMegabytes()
@@ -76,6 +79,8 @@ public:
   {
     const Uint64 start = SDL_GetPerformanceCounter();
     const bool running = game.RunFrame();
+    ++framesPlayed;
+    framesInALevel += Bottom() == LevelState ? 1 : 0;
     frameTimes.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                          static_cast<double>(SDL_GetPerformanceFrequency()));
     return running && !EngineGlobals::quit;
@@ -161,6 +166,7 @@ public:
     game.StartUp();
     ReloadTheFirstLevel();
     frameTimes.clear();
+    framesPlayed = framesInALevel = 0;
     bool running = StartFromTheMainMenu();
     const Uint32 start = SDL_GetTicks();
     Uint32 nextLook = start + LookInterval;
@@ -180,16 +186,23 @@ public:
     game.Shutdown();
     const bool finished = minute > minutes;
     const bool memoryHeld = lastResident <= MemoryGrowthAllowed * firstMinuteResident;
-    std::cout << "verdict: " << (finished && memoryHeld ? "PASS" : "FAIL") << " (played " << minute - 1 << " of "
-              << minutes << " minutes; resident " << lastResident << " MB after the last minute, "
-              << firstMinuteResident << " MB after the first)" << std::endl;
-    return finished && memoryHeld ? 0 : 1;
+    // A soak that never left the menus (a key that went to the wrong row) would pass on an idle screen.
+    const double inALevel = framesPlayed > 0 ? static_cast<double>(framesInALevel) / framesPlayed : 0.0;
+    const bool played = inALevel >= LeastShareInALevel;
+    const bool passed = finished && memoryHeld && played;
+    std::cout << "verdict: " << (passed ? "PASS" : "FAIL") << " (played " << minute - 1 << " of " << minutes
+              << " minutes, " << static_cast<int>(100.0 * inALevel) << "% of the frames in a level; resident "
+              << lastResident << " MB after the last minute, " << firstMinuteResident << " MB after the first)"
+              << std::endl;
+    return passed ? 0 : 1;
   }
 
 private:
   Game game;
   std::vector<double> frameTimes;
   int restarts = 0;
+  long framesPlayed = 0;
+  long framesInALevel = 0;
   double firstMinuteResident = 0.0;
   double lastResident = 0.0;
 };

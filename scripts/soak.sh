@@ -2,8 +2,9 @@
 # Plays the game for MINUTES minutes (30 by default) under a virtual display with silent audio: Level1
 # reloaded ten times with what every registry holds after each, then the game from the main menu with the
 # boat's autopilot and auto-fire on, restarting after deaths. Prints the memory and frame times once a
-# minute; passes when the game neither crashed nor logged an error and its memory after the last minute
-# is at most 1.1 times that after the first. The whole output is kept in build/soak.log.
+# minute; passes when the game neither crashed nor logged an error, at least half the frames of the play had
+# a level under them (not the menus or the screens between), and its memory after the last minute is at
+# most 1.1 times that after the first. The whole output is kept in build/soak.log.
 #   scripts/soak.sh [MINUTES]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
