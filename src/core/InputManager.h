@@ -17,6 +17,8 @@ public:
   static constexpr int HatValues = 60;
   static constexpr int ButtonSlots = 64;
   using Stick = std::array<float, 2>;
+  // A pad's Start: either pad's pauses the game and resumes it.
+  static constexpr int StartButton = 7;
 
   static InputManager* GetInstance();
 

@@ -43,7 +43,7 @@ constexpr Fade ToCredits{0.75f, 1.0f, CreditsScreenState};
 constexpr Fade ToMainMenu{2.0f, 1.5f, MenuMainState};
 constexpr Fade ToSameLevel{2.0f, 1.5f, LevelState};
 
-void StartTransition(MenuSystem& menu, const Fade& fade, const std::string& level)
+void PushFade(const Fade& fade, const std::string& level)
 {
   TransitionInfo info;
   info.fadeTime = fade.fadeTime;
@@ -51,6 +51,11 @@ void StartTransition(MenuSystem& menu, const Fade& fade, const std::string& leve
   info.target = fade.target;
   info.targetLevel = level;
   SpaceManager::PushBackTransition(info);
+}
+
+void StartTransition(MenuSystem& menu, const Fade& fade, const std::string& level)
+{
+  PushFade(fade, level);
   menu.transitionStarted = true;
 }
 
@@ -92,6 +97,11 @@ bool StartsTransition(MenuAction action)
   return action == MenuAction::StartGame || action == MenuAction::Credits || action == MenuAction::CreditsQuit ||
          action == MenuAction::MainMenu || action == MenuAction::Restart;
 }
+}
+
+void FadeToMainMenu()
+{
+  PushFade(ToMainMenu, "");
 }
 
 MenuOption FindMenuOption(const std::string& name)

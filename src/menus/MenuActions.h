@@ -31,3 +31,6 @@ MenuOption FindMenuOption(const std::string& name);
 
 // Carries the action out for the menu: sounds, spaces pushed, paused or removed, the lock.
 void RunMenuAction(MenuAction action, MenuSystem& menu);
+
+// Fades to a new main menu the way "MainMenu" does, for the screens that also lead back there.
+void FadeToMainMenu();

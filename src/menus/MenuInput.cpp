@@ -7,6 +7,8 @@
 namespace
 {
 constexpr int FirstPad = 0;
+constexpr int ConfirmButton = 0;
+constexpr int BackButton = 1;
 // StickFlick's answers: the stick's y is negative when pushed up.
 constexpr int StickPushedUp = 1;
 constexpr int StickPushedDown = 2;
@@ -23,6 +25,16 @@ int Step(InputManager& input)
       input.JoystickHatPressed(FirstPad, SDL_HAT_DOWN))
     return 1;
   return 0;
+}
+
+bool ConfirmPressed(InputManager& input)
+{
+  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(FirstPad, ConfirmButton);
+}
+
+bool BackPressed(InputManager& input)
+{
+  return input.KeyPressed(SDL_SCANCODE_ESCAPE) || input.JoystickButtonPressed(FirstPad, BackButton);
 }
 
 bool HeldLeft(const InputManager& input)

@@ -25,10 +25,6 @@ const char* const ConfirmationArchetype = "confirmation";
 const char* const ResumeOption = "ResumeGame";
 
 constexpr int EscapeKey = SDL_SCANCODE_ESCAPE;
-constexpr int ConfirmKey = SDL_SCANCODE_RETURN;
-constexpr int FirstPad = 0;
-constexpr int ConfirmButton = 0;
-constexpr int StartButton = 7;
 
 // The hover band reaches from 18 units left of the arrow column to 1.1 units left of it.
 constexpr float BandLeft = 18.0f;
@@ -102,7 +98,8 @@ void MenuSystem::Update()
     return;
   InputManager& input = *InputManager::GetInstance();
   // A pad's Start pauses the game, so it resumes it too; it means nothing to a menu that can not resume.
-  const bool back = input.KeyPressed(EscapeKey) || (Offers(ResumeOption) && input.EitherPadButtonPressed(StartButton));
+  const bool back =
+    input.KeyPressed(EscapeKey) || (Offers(ResumeOption) && input.EitherPadButtonPressed(InputManager::StartButton));
   if (back && !confirming)
   {
     // A menu that can resume the game goes at once; any other asks whether to quit.
@@ -190,7 +187,7 @@ bool MenuSystem::PlaceArrow()
 
 void MenuSystem::Confirm(int hovered, InputManager& input)
 {
-  const bool keyed = input.KeyPressed(ConfirmKey) || input.JoystickButtonPressed(FirstPad, ConfirmButton);
+  const bool keyed = MenuInput::ConfirmPressed(input);
   // The click is taken even off the rows, so a press that drifts onto one later does not count.
   const bool clicked = !keyed && input.MouseButtonPressed(0) && hovered != -1;
   if (!(keyed || clicked) || locked)

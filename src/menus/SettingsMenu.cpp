@@ -28,11 +28,6 @@ const char* const PressSound = "MenuStart";
 const char* const MusicBus = "bus:/Music";
 const char* const EffectsBus = "bus:/SFX";
 
-constexpr int PressKey = SDL_SCANCODE_RETURN;
-constexpr int BackKey = SDL_SCANCODE_ESCAPE;
-constexpr int FirstPad = 0;
-constexpr int PadBackButton = 1;
-
 constexpr float PageScale = 30.0f;
 constexpr float SelectorScale = 3.25f;
 constexpr float SelectorX = -8.0f;
@@ -167,7 +162,7 @@ bool SettingsMenu::Update()
 {
   InputManager& input = *InputManager::GetInstance();
   // From any row, as it leaves the pause menu: the player expects the key to step back out of a page.
-  if (input.KeyPressed(BackKey) || input.JoystickButtonPressed(FirstPad, PadBackButton))
+  if (MenuInput::BackPressed(input))
   {
     PlayNamedSound(PressSound);
     Back();
@@ -277,7 +272,7 @@ void SettingsMenu::Slide(InputManager& input)
 
 void SettingsMenu::PressButton(InputManager& input)
 {
-  if (!input.KeyPressed(PressKey) && !input.MouseButtonPressed(0) && !input.JoystickButtonPressed(FirstPad, 0))
+  if (!MenuInput::ConfirmPressed(input) && !input.MouseButtonPressed(0))
     return;
   PlayNamedSound(PressSound);
   if (row == FullscreenRow)

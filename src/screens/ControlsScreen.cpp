@@ -1,6 +1,7 @@
 #include "screens/ControlsScreen.h"
 
 #include "core/InputManager.h"
+#include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
@@ -39,9 +40,7 @@ bool ControlsScreen::Update()
   if (Space* own = SpaceManager::Find(space))
     own->ScreenToWorld(mouse);
   // Only a click over BACK leaves; elsewhere the button is not even asked.
-  // The first pad's second button goes back here as it does from the settings page and the credits.
-  if (input->KeyPressed(SDL_SCANCODE_RETURN) || input->KeyPressed(SDL_SCANCODE_ESCAPE) ||
-      input->JoystickButtonPressed(0, 0) || input->JoystickButtonPressed(0, 1) ||
+  if (MenuInput::ConfirmPressed(*input) || MenuInput::BackPressed(*input) ||
       (OverBack(mouse) && input->MouseButtonPressed(0)))
     Leave();
   return true;

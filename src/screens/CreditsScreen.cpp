@@ -5,6 +5,7 @@
 #include "graphics/ShaderPool.h"
 #include "graphics/ShaderWater.h"
 #include "graphics/WindowFit.h"
+#include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "screens/ScreenMusic.h"
@@ -47,8 +48,7 @@ void ColourWater()
 bool ExitPressed()
 {
   InputManager* input = InputManager::GetInstance();
-  return input->KeyPressed(SDL_SCANCODE_RETURN) || input->KeyPressed(SDL_SCANCODE_ESCAPE) ||
-         input->JoystickButtonPressed(0, 0) || input->JoystickButtonPressed(0, 1) || input->MouseButtonPressed(0);
+  return MenuInput::ConfirmPressed(*input) || MenuInput::BackPressed(*input) || input->MouseButtonPressed(0);
 }
 }
 

@@ -2,11 +2,12 @@
 
 #include "core/InputManager.h"
 #include "gameplay/GameFlags.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "screens/ScreenMusic.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
-#include "spaces/TransitionInfo.h"
 #include "status/StatusSound.h"
 
 #include <GL/glew.h>
@@ -16,10 +17,6 @@ namespace
 {
 constexpr float LevelCameraHeight = 30.0f;
 constexpr int RestartButton = 0;
-constexpr int MenuButton = 1;
-// As the pause menu's way back to the main menu.
-constexpr float MenuFadeTime = 2.0f;
-constexpr float MenuHoldTime = 1.5f;
 const char* const Music = "PlayerLose";
 
 const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> State* { return new LoseScreen; });
@@ -45,14 +42,10 @@ bool LoseScreen::Update()
     SpaceManager::PushBack(GameFlags::restartLevelPath, LevelCameraHeight);
     ScreenMusic::FadeOutNamed(Music);
   }
-  else if (input->KeyPressed(SDL_SCANCODE_ESCAPE) || input->JoystickButtonPressed(0, MenuButton))
+  else if (MenuInput::BackPressed(*input))
   {
     // Without it a player who has had enough could only close the game.
-    TransitionInfo toMenu;
-    toMenu.fadeTime = MenuFadeTime;
-    toMenu.holdTime = MenuHoldTime;
-    toMenu.target = MenuMainState;
-    SpaceManager::PushBackTransition(toMenu);
+    FadeToMainMenu();
     ScreenMusic::FadeOutNamed(Music);
     leaving = true;
   }

@@ -27,7 +27,6 @@ constexpr int EscapeKey = SDL_SCANCODE_ESCAPE;
 constexpr int LeftControlKey = SDL_SCANCODE_LCTRL;
 constexpr int CreditsKey = SDL_SCANCODE_I;
 constexpr int LoseKey = SDL_SCANCODE_L;
-constexpr int PauseButton = 7;
 constexpr float CheatFadeTime = 1.0f;
 constexpr float CheatHoldTime = 3.5f;
 
@@ -163,7 +162,7 @@ void Level::PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileS
 bool Level::Update()
 {
   InputManager* input = InputManager::GetInstance();
-  if (input->EitherPadButtonPressed(PauseButton))
+  if (input->EitherPadButtonPressed(InputManager::StartButton))
     OpenPauseMenu();
   if (input->KeyPressed(EscapeKey))
     OpenPauseMenu();
