@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/EngineGlobals.h"
+#include "core/PadLayout.h"
 #include "core/TunedFrameTime.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
@@ -86,8 +87,11 @@ void InputManager::HandleEvent(const SDL_Event& event)
     break;
   case SDL_JOYAXISMOTION: HandleAxis(event.jaxis); break;
   case SDL_JOYHATMOTION: HandleHat(event.jhat); break;
-  case SDL_JOYBUTTONDOWN: SetButton(event.jbutton, true); break;
-  case SDL_JOYBUTTONUP: SetButton(event.jbutton, false); break;
+  case SDL_JOYBUTTONDOWN: HandleButton(event.jbutton, true); break;
+  case SDL_JOYBUTTONUP: HandleButton(event.jbutton, false); break;
+  case SDL_CONTROLLERAXISMOTION: HandleControllerAxis(event.caxis); break;
+  case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(event.cbutton, true); break;
+  case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton, false); break;
   case SDL_JOYDEVICEADDED: SetUpJoysticks(); break;
   case SDL_JOYDEVICEREMOVED: RemoveJoystick(event.jdevice.which); break;
   case SDL_AUDIODEVICEREMOVED:
@@ -152,13 +156,56 @@ InputManager::Stick InputManager::LeftStick(int pad) const
   return sticks[static_cast<std::size_t>(pad)].first;
 }
 
+int InputManager::SeatOf(SDL_JoystickID instance, bool throughMapping) const
+{
+  const int pad = PadIndex(instance);
+  if (pad < 0 || throughMapping != (mapped[pad].controller != nullptr))
+    return -1;
+  return pad;
+}
+
 void InputManager::HandleAxis(const SDL_JoyAxisEvent& axis)
 {
-  const int pad = PadIndex(axis.which);
+  SetAxis(SeatOf(axis.which, false), axis.axis, axis.value);
+}
+
+void InputManager::HandleHat(const SDL_JoyHatEvent& hat)
+{
+  SetHat(SeatOf(hat.which, false), hat.value);
+}
+
+void InputManager::HandleButton(const SDL_JoyButtonEvent& button, bool down)
+{
+  SetButton(SeatOf(button.which, false), button.button, down);
+}
+
+void InputManager::HandleControllerAxis(const SDL_ControllerAxisEvent& axis)
+{
+  SetAxis(SeatOf(axis.which, true), PadLayout::Axis(static_cast<SDL_GameControllerAxis>(axis.axis)), axis.value);
+}
+
+void InputManager::HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down)
+{
+  const int pad = SeatOf(button.which, true);
   if (pad < 0)
     return;
-  const float direction = AxisDirection(axis.value);
-  switch (axis.axis)
+  const auto which = static_cast<SDL_GameControllerButton>(button.button);
+  if (const Uint8 direction = PadLayout::HatDirection(which))
+  {
+    Uint8& dpad = mapped[pad].dpad;
+    dpad = static_cast<Uint8>(down ? dpad | direction : dpad & ~direction);
+    SetHat(pad, dpad);
+    return;
+  }
+  SetButton(pad, PadLayout::Button(which), down);
+}
+
+void InputManager::SetAxis(int pad, int axis, Sint16 value)
+{
+  if (pad < 0)
+    return;
+  const float direction = AxisDirection(value);
+  switch (axis)
   {
   case 0: sticks[pad].first[0] = direction; break;
   case 1: sticks[pad].first[1] = direction; break;
@@ -170,15 +217,14 @@ void InputManager::HandleAxis(const SDL_JoyAxisEvent& axis)
   }
 }
 
-void InputManager::HandleHat(const SDL_JoyHatEvent& hat)
+void InputManager::SetHat(int pad, Uint8 value)
 {
-  const int pad = PadIndex(hat.which);
   if (pad < 0)
     return;
-  if (hat.value & (SDL_HAT_UP | SDL_HAT_RIGHT | SDL_HAT_DOWN | SDL_HAT_LEFT))
+  if (value & (SDL_HAT_UP | SDL_HAT_RIGHT | SDL_HAT_DOWN | SDL_HAT_LEFT))
   {
-    if (hat.value < HatValues)
-      hats[pad][hat.value] = true;
+    if (value < HatValues)
+      hats[pad][value] = true;
     return;
   }
   hats[pad].assign(HatValues, false);
@@ -186,14 +232,13 @@ void InputManager::HandleHat(const SDL_JoyHatEvent& hat)
     latch = false;
 }
 
-void InputManager::SetButton(const SDL_JoyButtonEvent& button, bool down)
+void InputManager::SetButton(int pad, int button, bool down)
 {
-  const int pad = PadIndex(button.which);
-  if (pad < 0 || button.button >= buttons[pad].size())
+  if (pad < 0 || button < 0 || static_cast<std::size_t>(button) >= buttons[pad].size())
     return;
-  buttons[pad][button.button] = down;
-  if (!down && button.button < ButtonSlots)
-    buttonLatch[button.button] = false;
+  buttons[pad][button] = down;
+  if (!down && button < ButtonSlots)
+    buttonLatch[button] = false;
 }
 
 bool InputManager::PadKnown(int pad) const
@@ -258,8 +303,8 @@ int InputManager::PadIndex(SDL_JoystickID instance) const
 
 void InputManager::SetUpJoysticks()
 {
-  if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0)
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0)
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const int count = SDL_NumJoysticks();
   if (count < 1)
   {
@@ -270,7 +315,8 @@ void InputManager::SetUpJoysticks()
   {
     if (PadIndex(SDL_JoystickGetDeviceInstanceID(i)) >= 0)
       continue;
-    SDL_Joystick* joystick = SDL_JoystickOpen(i);
+    SDL_GameController* controller = SDL_IsGameController(i) ? SDL_GameControllerOpen(i) : nullptr;
+    SDL_Joystick* joystick = controller ? SDL_GameControllerGetJoystick(controller) : SDL_JoystickOpen(i);
     if (!joystick)
     {
       std::cout << SDL_GetError();
@@ -279,11 +325,15 @@ void InputManager::SetUpJoysticks()
     const std::size_t seat = FirstEmptySeat();
     joysticks[seat] = joystick;
     instanceIds[seat] = SDL_JoystickInstanceID(joystick);
-    buttons[seat].assign(static_cast<std::size_t>(std::max(0, SDL_JoystickNumButtons(joystick))), false);
+    mapped[seat] = MappedPad{controller};
+    const int buttonCount = controller ? PadLayout::ButtonCount : SDL_JoystickNumButtons(joystick);
+    buttons[seat].assign(static_cast<std::size_t>(std::max(0, buttonCount)), false);
   }
   SDL_JoystickEventState(SDL_ENABLE);
+  SDL_GameControllerEventState(SDL_ENABLE);
   joysticksReady = PadCount() > 0;
-  std::cout << "Initialized " << PadCount() << " " << "Joystick(s)" << std::endl;
+  std::cout << "Initialized " << PadCount() << " "
+            << "Joystick(s)" << std::endl;
 }
 
 std::size_t InputManager::FirstEmptySeat()
@@ -297,6 +347,7 @@ std::size_t InputManager::FirstEmptySeat()
   triggers.emplace_back();
   buttons.emplace_back();
   hats.emplace_back(HatValues, false);
+  mapped.emplace_back();
   return joysticks.size() - 1;
 }
 
@@ -305,7 +356,11 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
   const int pad = PadIndex(instance);
   if (pad < 0)
     return;
-  SDL_JoystickClose(joysticks[pad]);
+  if (mapped[pad].controller)
+    SDL_GameControllerClose(mapped[pad].controller);
+  else
+    SDL_JoystickClose(joysticks[pad]);
+  mapped[pad] = {};
   joysticks[pad] = nullptr;
   instanceIds[pad] = NoPad;
   sticks[pad] = {};
@@ -321,6 +376,7 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
     triggers.pop_back();
     buttons.pop_back();
     hats.pop_back();
+    mapped.pop_back();
   }
   joysticksReady = PadCount() > 0;
 }

@@ -53,11 +53,12 @@ public:
   int PadCount() const;
 
   // One seat per pad, in the order opened: pad 0 drives, pad 1 guns. An empty seat holds a null handle,
-  // instance id -1 and neutral sticks, buttons and hats.
+  // instance id -1 and neutral sticks, buttons and hats. Buttons, axes and hats are numbered as PadLayout
+  // numbers them, whatever the make of the pad.
   std::vector<SDL_Joystick*> joysticks;
   std::vector<SDL_JoystickID> instanceIds;
-  std::vector<std::pair<Stick, Stick>> sticks;    // left (axes 0, 1), right (axes 3, 4)
-  std::vector<std::pair<Stick, Stick>> triggers;  // first.y axis 5, second.y axis 2
+  std::vector<std::pair<Stick, Stick>> sticks;   // left (axes 0, 1), right (axes 3, 4)
+  std::vector<std::pair<Stick, Stick>> triggers; // first.y axis 5, second.y axis 2
   std::vector<std::vector<bool>> buttons;
   std::vector<std::vector<bool>> hats;
   bool joysticksReady = false;
@@ -80,6 +81,14 @@ private:
   static bool Latch(bool down, bool& latch);
   static constexpr SDL_JoystickID NoPad = -1;
 
+  // A seat's pad as SDL knows it by make, read through its controller mapping (none for a pad it does not
+  // know, read as it numbers itself), and which way that mapping's d-pad buttons hold the hat.
+  struct MappedPad
+  {
+    SDL_GameController* controller = nullptr;
+    Uint8 dpad = SDL_HAT_CENTERED;
+  };
+
   // The index of the pad with this SDL instance id, or -1.
   int PadIndex(SDL_JoystickID instance) const;
   // The first empty seat, or a new one at the end.
@@ -87,9 +96,17 @@ private:
   bool PadKnown(int pad) const;
 
   void HandleWindowEvent(const SDL_WindowEvent& window);
+  // The raw events of a pad, or of its mapping where SDL knows its make; each reaches the seat once.
   void HandleAxis(const SDL_JoyAxisEvent& axis);
   void HandleHat(const SDL_JoyHatEvent& hat);
-  void SetButton(const SDL_JoyButtonEvent& button, bool down);
+  void HandleButton(const SDL_JoyButtonEvent& button, bool down);
+  void HandleControllerAxis(const SDL_ControllerAxisEvent& axis);
+  void HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down);
+  // The seat of this pad when it is read raw (or, asked with throughMapping, through a mapping), or -1.
+  int SeatOf(SDL_JoystickID instance, bool throughMapping) const;
+  void SetAxis(int pad, int axis, Sint16 value);
+  void SetHat(int pad, Uint8 value);
+  void SetButton(int pad, int button, bool down);
   void RemoveJoystick(SDL_JoystickID instance);
   void PauseForFocusLoss();
   void ResumeAfterFocusGain();
@@ -97,4 +114,5 @@ private:
   // The spaces that focus loss paused; a space paused on purpose before (a menu under the settings
   // page, a level under the pause menu) is not among them and stays paused when the focus returns.
   std::vector<SpaceID> pausedByFocusLoss;
+  std::vector<MappedPad> mapped;
 };

@@ -21,6 +21,7 @@
 #include "support/TestSprite.h"
 
 #include "support/RaisesError.h"
+#include "support/VirtualPads.h"
 #include <GL/glew.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -443,7 +444,7 @@ protected:
       game.Shutdown();
   }
 
-  static int PlugInPad() { return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1); }
+  static int PlugInPad() { return VirtualPads::AttachUnmapped(); }
 
   Game game;
 };

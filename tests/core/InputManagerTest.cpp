@@ -1,9 +1,11 @@
-#include "core/EngineGlobals.h"
 #include "core/InputManager.h"
+#include "core/EngineGlobals.h"
 #include "spaces/Space.h"
 #include "support/CaptureStdout.h"
 #include "support/RecordingState.h"
+#include "support/VirtualPads.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -139,23 +141,19 @@ TEST_F(InputFocusTest, FocusGainResumesOnlyWhatFocusLossPaused)
 class InputPadTest : public testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  }
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
   void TearDown() override
   {
-    for (SDL_Joystick* joystick : input.joysticks)
-      SDL_JoystickClose(joystick);
+    input.CloseJoysticks();
     while (SDL_NumJoysticks() > 0)
       SDL_JoystickDetachVirtual(0);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
   void AttachPads(int count)
   {
     for (int i = 0; i < count; ++i)
-      ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+      ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
     CaptureStdout quiet;
     input.SetUpJoysticks();
   }
@@ -197,13 +195,13 @@ protected:
 
 TEST_F(InputPadTest, SetupOpensEachPadOnceAndReportsTheCount)
 {
-  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0);
+  ASSERT_GE(VirtualPads::AttachUnmapped(), 0);
   {
     CaptureStdout capture;
     input.SetUpJoysticks();
     EXPECT_EQ(capture.Text(), "Initialized 1 Joystick(s)\n");
   }
-  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0);
+  ASSERT_GE(VirtualPads::AttachUnmapped(), 0);
   CaptureStdout capture;
   input.SetUpJoysticks();
   EXPECT_EQ(capture.Text(), "Initialized 2 Joystick(s)\n");
@@ -242,7 +240,7 @@ TEST_F(InputPadTest, APadThatLeavesKeepsItsSeatSoTheOtherPadKeepsItsRole)
   EXPECT_TRUE(input.JoystickButtonPressed(1, 0)) << "the gunner still answers as pad 1";
   EXPECT_FALSE(input.JoystickButtonPressed(0, 0));
 
-  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+  ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
   {
     CaptureStdout capture;
     input.Update();
@@ -275,11 +273,73 @@ struct AxisCase
   float expected;
 };
 
+// Every make is read in one layout: a PlayStation pad's own numbers (R2 is its button 7, options its 9)
+// reach the game as an Xbox pad's (where Start is 7), and its raw events are not read a second time.
+TEST_F(InputPadTest, APadKnownByMakeIsReadInTheGamesLayoutWhateverItsOwnNumbers)
+{
+  VirtualPads pads(1, VirtualPads::Make::PlayStationLike);
+  ASSERT_EQ(pads.Plugged(), 1) << SDL_GetError();
+  {
+    CaptureStdout quiet;
+    input.SetUpJoysticks();
+  }
+  ASSERT_EQ(input.PadCount(), 1);
+  SDL_Joystick* pad = input.joysticks[0];
+  const auto button = [pad](int raw) {
+    return [pad, raw](bool down) { SDL_JoystickSetVirtualButton(pad, raw, down); };
+  };
+  const auto held = [this](int layout) {
+    return [this, layout] {
+      std::vector<bool> only(input.buttons[0].size(), false);
+      only.at(static_cast<std::size_t>(layout)) = true;
+      return input.buttons[0] == only;
+    };
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<void(bool)> press;
+    std::function<bool()> seen;
+  };
+  const Case cases[] = {
+    {"cross is A", button(0), held(0)},
+    {"circle is B", button(1), held(1)},
+    {"square is X", button(3), held(2)},
+    {"triangle is Y", button(2), held(3)},
+    {"R1 is the right shoulder", button(5), held(5)},
+    {"options is Start", button(VirtualPads::PlayStationOptionsButton), held(7)},
+    {"R2 pulled is the right trigger, and not Start",
+     [pad](bool down) {
+       SDL_JoystickSetVirtualAxis(pad, VirtualPads::PlayStationR2Axis,
+                                  down ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+       SDL_JoystickSetVirtualButton(pad, VirtualPads::PlayStationR2Button, down);
+     },
+     [this] { return input.triggers[0].first[1] == 1.0f && !input.buttons[0][7]; }},
+    {"the right stick pushed right", [pad](bool down) { SDL_JoystickSetVirtualAxis(pad, 3, down ? 30000 : 0); },
+     [this] { return input.sticks[0].second[0] == 1.0f; }},
+    {"the d-pad pushed up is the hat's up",
+     [pad](bool down) { SDL_JoystickSetVirtualHat(pad, 0, down ? SDL_HAT_UP : SDL_HAT_CENTERED); },
+     [this] { return input.JoystickHatDown(0, SDL_HAT_UP); }},
+  };
+  input.Update();
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    c.press(true);
+    input.Update();
+    EXPECT_TRUE(c.seen());
+    c.press(false);
+    input.Update();
+    EXPECT_FALSE(c.seen()) << "let go";
+  }
+  EXPECT_EQ(input.triggers[0].second[1], 0.0f) << "L2 at rest";
+}
+
 TEST_F(InputPadTest, AxesSnapToMinusOneZeroOrOneBeyondTheThreshold)
 {
   AttachPads(1);
-  const AxisCase cases[] = {{0, 10000, 0.0f},  {0, 10001, 1.0f},  {1, -10000, 0.0f}, {1, -10001, -1.0f},
-                            {3, 32767, 1.0f},  {4, -32768, -1.0f}, {5, 12000, 1.0f}, {2, -15000, -1.0f}};
+  const AxisCase cases[] = {{0, 10000, 0.0f}, {0, 10001, 1.0f},   {1, -10000, 0.0f}, {1, -10001, -1.0f},
+                            {3, 32767, 1.0f}, {4, -32768, -1.0f}, {5, 12000, 1.0f},  {2, -15000, -1.0f}};
   for (const AxisCase& c : cases)
   {
     Axis(0, c.axis, c.value);

@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "graphics/Renderer.h"
 #include "spaces/Level.h"
+#include "support/VirtualPads.h"
 
 #include <functional>
 
@@ -54,7 +55,7 @@ protected:
   // A virtual first pad, opened as a pad plugged in during play is.
   void AttachPad()
   {
-    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
     CaptureStdout quiet;
     InputManager::GetInstance()->SetUpJoysticks();
     ASSERT_FALSE(InputManager::GetInstance()->instanceIds.empty());

@@ -184,9 +184,9 @@ TEST_F(SettingsMenuTest, TheFirstPadChoosesRowsSlidesVolumesSwitchesFullScreenAn
   ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
   SDL_Joystick* pad = seats[0];
   auto hat = [this, pad](Uint8 direction, int frames) {
-    SDL_JoystickSetVirtualHat(pad, 0, direction);
+    ASSERT_TRUE(VirtualPads::PushDpad(pad, direction));
     Step(frames);
-    SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED);
+    VirtualPads::PushDpad(pad, SDL_HAT_CENTERED);
     Step(1);
   };
   Audio().SetBusVolume(MusicBus, 0.5f);
@@ -197,26 +197,26 @@ TEST_F(SettingsMenuTest, TheFirstPadChoosesRowsSlidesVolumesSwitchesFullScreenAn
   EXPECT_EQ(page->row, SettingsMenu::MusicRow) << "the hat steps up a row a push";
   hat(SDL_HAT_RIGHT, 15);
   EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 0.75f, 1e-4f) << "held right a quarter of a second";
-  SDL_JoystickSetVirtualAxis(pad, 0, SDL_JOYSTICK_AXIS_MIN);
+  ASSERT_TRUE(VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN));
   Step(30);
-  SDL_JoystickSetVirtualAxis(pad, 0, 0);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
   Step(1);
   EXPECT_NEAR(Audio().GetBusVolume(MusicBus), 0.25f, 1e-4f) << "the stick held left half a second";
   EXPECT_NEAR(SettingsFile::Read(SettingsPath()).musicVolume, 0.25f, 1e-4f) << "kept once let go";
 
-  SDL_JoystickSetVirtualAxis(pad, 1, SDL_JOYSTICK_AXIS_MIN);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
   Step(1);
-  SDL_JoystickSetVirtualAxis(pad, 1, 0);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
   Step(1);
   hat(SDL_HAT_UP, 1);
   ASSERT_EQ(page->row, SettingsMenu::FullscreenRow) << "the stick steps up too";
   ASSERT_TRUE(EngineGlobals::fullscreen);
-  PressPadButton(pad, 0);
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_A);
   EXPECT_FALSE(EngineGlobals::fullscreen) << "the first button switches full screen";
 
   hat(SDL_HAT_DOWN, 1);
   ASSERT_EQ(page->row, SettingsMenu::MasterRow);
-  PressPadButton(pad, 1);
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_B);
   ASSERT_NO_FATAL_FAILURE(ExpectBackOnTheMenu()) << "the second button goes back from any row";
 }
 

@@ -26,8 +26,7 @@ constexpr float Pi = 3.14159265f;
 const char* const LitHealthPip = "Resources/Visual/HUD/medpip.png";
 const char* const LitShieldPip = "Resources/Visual/HUD/smallpip.png";
 
-template <typename Pips>
-int LitPips(const Pips& pips, const char* litPicture)
+template <typename Pips> int LitPips(const Pips& pips, const char* litPicture)
 {
   int lit = 0;
   for (Object* pip : pips)
@@ -96,25 +95,25 @@ TEST_F(BoatScenario, TheDriversLeftStickDrivesAndSteersAsTheKeysDo)
 {
   const std::vector<SDL_Joystick*> seats = PlugInPads(2);
   ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
-  constexpr int StickX = 0;
-  constexpr int StickY = 1;
+  constexpr SDL_GameControllerAxis StickX = SDL_CONTROLLER_AXIS_LEFTX;
+  constexpr SDL_GameControllerAxis StickY = SDL_CONTROLLER_AXIS_LEFTY;
   const glm::vec2 start = Planar(boat->transform.position);
 
-  SDL_JoystickSetVirtualAxis(seats[1], StickY, SDL_JOYSTICK_AXIS_MIN);
+  ASSERT_TRUE(VirtualPads::Tilt(seats[1], StickY, SDL_JOYSTICK_AXIS_MIN));
   Step(30);
-  SDL_JoystickSetVirtualAxis(seats[1], StickY, 0);
+  VirtualPads::Tilt(seats[1], StickY, 0);
   EXPECT_LT(glm::distance(Planar(boat->transform.position), start), 0.01f) << "the gunner's stick";
 
-  SDL_JoystickSetVirtualAxis(seats[0], StickY, SDL_JOYSTICK_AXIS_MIN);
+  VirtualPads::Tilt(seats[0], StickY, SDL_JOYSTICK_AXIS_MIN);
   Step(60);
   const glm::vec2 moved = Planar(boat->transform.position) - start;
   EXPECT_GT(moved.x, 1.0f) << "pushed up, ahead along the bow";
   EXPECT_NEAR(boat->transform.rotation, 0.0f, 1e-4f);
-  SDL_JoystickSetVirtualAxis(seats[0], StickX, SDL_JOYSTICK_AXIS_MIN);
+  VirtualPads::Tilt(seats[0], StickX, SDL_JOYSTICK_AXIS_MIN);
   Step(30);
   EXPECT_GT(boat->transform.rotation, 0.05f) << "pushed left, a turn to port as A makes";
-  SDL_JoystickSetVirtualAxis(seats[0], StickX, 0);
-  SDL_JoystickSetVirtualAxis(seats[0], StickY, 0);
+  VirtualPads::Tilt(seats[0], StickX, 0);
+  VirtualPads::Tilt(seats[0], StickY, 0);
   Step(1);
 }
 
@@ -246,8 +245,8 @@ TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
   ASSERT_NE(guns, nullptr);
   const std::vector<SDL_Joystick*> seats = PlugInPads(2);
   ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
-  constexpr int LeftShoulder = 4;
-  constexpr int RightShoulder = 5;
+  constexpr SDL_GameControllerButton LeftShoulder = SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+  constexpr SDL_GameControllerButton RightShoulder = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
   PressPadButton(seats[0], RightShoulder);
   EXPECT_EQ(guns->selectedMount, 0) << "the driver's pad";
   // Front port, rear port, rear starboard, front starboard, and round again.

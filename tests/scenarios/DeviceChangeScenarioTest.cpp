@@ -46,7 +46,7 @@ protected:
 
   void PlugInPad()
   {
-    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
     Step(1);
   }
 

@@ -115,7 +115,7 @@ TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
   OpenLevel("scenario/boat_range.json");
   const std::vector<SDL_Joystick*> seats = PlugInPads(2);
   ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
-  constexpr int Start = 7;
+  constexpr SDL_GameControllerButton Start = SDL_CONTROLLER_BUTTON_START;
   for (SDL_Joystick* pad : seats)
   {
     SCOPED_TRACE(pad == seats[0] ? "the driver's pad" : "the gunner's pad");
@@ -126,6 +126,31 @@ TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
     EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Start again resumes";
     EXPECT_FALSE(LevelSpace()->paused);
   }
+}
+
+// Pads number their buttons by make: a PlayStation pad's R2 is its button 7, which is Start on an Xbox pad.
+// Read by number, the gunner's trigger paused the game at every shot, and the pad's own Start did nothing.
+TEST_F(PauseScenario, APlayStationPadsTriggerFiresWithoutPausingAndItsOptionsButtonPauses)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2, VirtualPads::Make::PlayStationLike);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
+  SDL_Joystick* gunner = seats[1];
+  // A pulled R2 reports both its axis and its button.
+  SDL_JoystickSetVirtualAxis(gunner, VirtualPads::PlayStationR2Axis, SDL_JOYSTICK_AXIS_MAX);
+  SDL_JoystickSetVirtualButton(gunner, VirtualPads::PlayStationR2Button, 1);
+  Step(2);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "R2 is not Start";
+  EXPECT_GE(Count("Bullet"), 1) << "R2 is the gunner's trigger";
+  SDL_JoystickSetVirtualAxis(gunner, VirtualPads::PlayStationR2Axis, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualButton(gunner, VirtualPads::PlayStationR2Button, 0);
+  Step(1);
+
+  SDL_JoystickSetVirtualButton(seats[0], VirtualPads::PlayStationOptionsButton, 1);
+  Step(2);
+  SDL_JoystickSetVirtualButton(seats[0], VirtualPads::PlayStationOptionsButton, 0);
+  Step(1);
+  EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "options is the pad's Start";
 }
 
 // A click on "Resume" is the menu's; held a moment longer, it must not go on as the gunner's trigger.

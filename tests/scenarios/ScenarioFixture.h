@@ -143,9 +143,9 @@ protected:
   // Plugs in this many made-up pads, as a player plugs pads in, and runs the frame that opens them; their
   // handles in seat order (the driver's first), or none when SDL could not make them all. They are pulled
   // out as the test ends.
-  std::vector<SDL_Joystick*> PlugInPads(int count)
+  std::vector<SDL_Joystick*> PlugInPads(int count, VirtualPads::Make make = VirtualPads::Make::Generic)
   {
-    pads = std::make_unique<VirtualPads>(count);
+    pads = std::make_unique<VirtualPads>(count, make);
     Step(1);
     const std::vector<SDL_Joystick*>& open = InputManager::GetInstance()->joysticks;
     if (pads->Plugged() != count || static_cast<int>(open.size()) != count)
@@ -154,11 +154,11 @@ protected:
   }
 
   // Holds a pad's button down for some frames and lets it go for one.
-  void PressPadButton(SDL_Joystick* pad, int button, int frames = 1)
+  void PressPadButton(SDL_Joystick* pad, SDL_GameControllerButton button, int frames = 1)
   {
-    SDL_JoystickSetVirtualButton(pad, button, 1);
+    ASSERT_TRUE(VirtualPads::Press(pad, button, true)) << "the pad has no such button";
     Step(frames);
-    SDL_JoystickSetVirtualButton(pad, button, 0);
+    VirtualPads::Press(pad, button, false);
     Step(1);
   }
 

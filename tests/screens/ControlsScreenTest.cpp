@@ -16,12 +16,12 @@ TEST_F(ControlsScreenTest, ReturnEscapeAPadButtonOrAClickOnBackShowsAndResumesTh
     std::optional<glm::vec2> click;
     bool leaves;
     SDL_Scancode key = SDL_SCANCODE_RETURN;
-    int padButton = -1;
+    SDL_GameControllerButton padButton = SDL_CONTROLLER_BUTTON_INVALID;
   };
   const Case cases[] = {
-    {"the first pad's first button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, 0},
-    {"its second button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, 1},
-    {"its fourth button", std::nullopt, false, SDL_SCANCODE_UNKNOWN, 3},
+    {"the first pad's first button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_A},
+    {"its second button", std::nullopt, true, SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_B},
+    {"its fourth button", std::nullopt, false, SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_Y},
     {"Return", std::nullopt, true},
     {"Escape", std::nullopt, true, SDL_SCANCODE_ESCAPE},
     {"Space", std::nullopt, false, SDL_SCANCODE_SPACE},
@@ -46,7 +46,7 @@ TEST_F(ControlsScreenTest, ReturnEscapeAPadButtonOrAClickOnBackShowsAndResumesTh
     menu->renderer.active = false;
     Show(ControlsScreenState);
     Step(1);
-    if (c.padButton >= 0)
+    if (c.padButton != SDL_CONTROLLER_BUTTON_INVALID)
       PressPadButton(pads[0], c.padButton);
     else if (c.click)
     {

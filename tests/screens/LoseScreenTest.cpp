@@ -77,7 +77,7 @@ TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakes
   };
   const Case cases[] = {
     {"Escape", [this] { Tap(SDL_SCANCODE_ESCAPE); }},
-    {"the first pad's second button", [this, first] { PressPadButton(first, 1); }},
+    {"the first pad's second button", [this, first] { PressPadButton(first, SDL_CONTROLLER_BUTTON_B); }},
   };
   for (const Case& c : cases)
   {

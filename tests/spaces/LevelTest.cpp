@@ -16,6 +16,7 @@
 #include "support/CaptureStdout.h"
 #include "support/CaseNames.h"
 #include "support/GLContextFixture.h"
+#include "support/VirtualPads.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -304,10 +305,10 @@ TEST_F(LevelTest, EscapeSetsTheMusicsPauseParameter)
 // Start (button 7) on either pad opens the pause menu; the music is Escape's alone to pause.
 TEST_F(LevelTest, EitherPadsStartButtonPausesTheLevel)
 {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
   InputManager* input = InputManager::GetInstance();
   for (int pad = 0; pad < 2; ++pad)
-    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
   {
     CaptureStdout quiet;
     input->SetUpJoysticks();
@@ -341,7 +342,7 @@ TEST_F(LevelTest, EitherPadsStartButtonPausesTheLevel)
   input->CloseJoysticks();
   while (SDL_NumJoysticks() > 0)
     SDL_JoystickDetachVirtual(0);
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 struct CheatCase

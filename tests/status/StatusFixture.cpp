@@ -12,6 +12,7 @@
 #include "spaces/SpaceManager.h"
 #include "status/EnergyDistribution.h"
 #include "support/CaptureStdout.h"
+#include "support/VirtualPads.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -120,7 +121,7 @@ void StatusTest::TearDown()
   {
     while (SDL_NumJoysticks() > 0)
       SDL_JoystickDetachVirtual(0);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
   for (bool& latch : input->buttonLatch)
     latch = false;
@@ -207,10 +208,10 @@ void StatusTest::Tap(std::initializer_list<SDL_Scancode> keys)
 
 void StatusTest::AttachPads(int count)
 {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
   padsAttached = true;
   for (int i = 0; i < count; ++i)
-    ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1), 0) << SDL_GetError();
+    ASSERT_GE(VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
   CaptureStdout quiet;
   InputManager::GetInstance()->SetUpJoysticks();
 }
