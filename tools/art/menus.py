@@ -164,10 +164,10 @@ def to_px(x, y):
 
 ROWS = [("FULL SCREEN", 9.16666667), ("MASTER VOLUME", 6.25), ("MUSIC", 3.3333333),
         ("EFFECTS", 0.41666666), ("BACK", -2.5)]
-SETTINGS_HINTS = (("\u2191  \u2193  or  pad 1 hat, stick", "choose a row"),
+SETTINGS_HINTS = (("\u2191  \u2193  or  pad 1 d-pad, stick", "choose a row"),
                   ("\u2190  \u2192,  the pad  or  drag a knob", "set the volume"),
-                  ("Return, click  or  pad 1 button 0", "switch full screen, or go back"),
-                  ("Esc  or  pad 1 button 1", "go back"))
+                  ("Return, click  or  pad 1 A / \u2715", "switch full screen, or go back"),
+                  ("Esc  or  pad 1 B / \u25cb", "go back"))
 
 
 def settings_page():

@@ -288,7 +288,7 @@ def lose_screen():
                      rim=(0.85, 0.10, 0.06))
     cv.paste(title, SCREEN_W // 2 - title.w // 2, 400)
     A.place(cv, A.text_picture("The hull could take no more.", 32, bold=False), SCREEN_W / 2, 555)
-    hints = [("Return  or  pad 1 button 0", "try the level again"), ("Esc  or  pad 1 button 1", "back to the main menu")]
+    hints = [("Return  or  pad 1 A / \u2715", "try the level again"), ("Esc  or  pad 1 B / \u25cb", "back to the main menu")]
     size = 30
     keys = max(A.font(size, True).getlength(k) for k, _ in hints)
     total = keys + size * 0.8 + max(A.font(size, False).getlength(m) for _, m in hints)
@@ -477,8 +477,8 @@ def controls():
     driver.row(["[P]"], "put energy in")
     driver.row(["[O]"], "take energy out")
     driver.row(["Pad 1 left stick"], "ahead, astern, steer")
-    driver.row(["Pad 1 hat  \u25c4 \u25ba"], "choose a system")
-    driver.row(["Pad 1 hat  \u25b2 \u25bc"], "energy in / out")
+    driver.row(["Pad 1 d-pad  \u25c4 \u25ba"], "choose a system")
+    driver.row(["Pad 1 d-pad  \u25b2 \u25bc"], "energy in / out")
     gunner = ControlsPanel(cv, 682, 1232, 164)
     gunner.row(["Mouse, left button"], "aim, fire")
     gunner.row(["Right button"], "the nearest mount")
@@ -488,7 +488,7 @@ def controls():
     gunner.row(["[Return]"], "pick it, again to fit it")
     gunner.row(["Pad 2 right stick, trigger"], "aim, fire")
     gunner.row(["Pad 2 shoulders"], "mounts in turn")
-    gunner.row(["Pad 2 hat, button 0"], "inventory")
+    gunner.row(["Pad 2 d-pad, A / \u2715"], "inventory")
     bx = (CONTROLS_BACK_END_X + SCREEN_W / (2 * SCREEN_PPU)) * SCREEN_PPU
     by = (15.0 - CONTROLS_BACK_Y) * SCREEN_PPU
     A.place(cv, A.text_picture("BACK", 34), bx, by, align="r")
