@@ -264,7 +264,20 @@ void AudioSystem::SetMasterVolume(float volume)
   if (!on)
     return;
   masterVolume = LimitVolume(volume);
-  Queue([level = masterVolume](AudioMixer& target) { target.SetMasterVolume(level); });
+  QueueMasterGain();
+}
+
+void AudioSystem::SetFade(float level)
+{
+  if (!on)
+    return;
+  fade = LimitVolume(level);
+  QueueMasterGain();
+}
+
+void AudioSystem::QueueMasterGain()
+{
+  Queue([level = masterVolume * fade](AudioMixer& target) { target.SetMasterVolume(level); });
 }
 
 void AudioSystem::SetMasterPaused(bool paused)

@@ -60,8 +60,12 @@ public:
   // Hands this frame's changes to the mixer.
   void Update();
 
+  // The player's master volume, and the fade a screen transition lays over it: the mix hears their product,
+  // so a fade never changes the volume the player chose.
   float GetMasterVolume() const { return masterVolume; }
   void SetMasterVolume(float volume);
+  float GetFade() const { return fade; }
+  void SetFade(float level);
   void SetMasterPaused(bool paused);
   bool IsMasterPaused() const { return masterPaused; }
   float GetBusVolume(const std::string& name) const;
@@ -85,6 +89,8 @@ public:
   const std::vector<std::shared_ptr<const SoundStream>>& Streams() const { return streams; }
 
 private:
+  // Hands the mixer the master volume under the fade.
+  void QueueMasterGain();
   void LoadBankList();
   void LoadNamedSounds();
   void AddBus(const std::string& bus);
@@ -106,6 +112,7 @@ private:
   std::set<std::string> events;  // paths with a stored instance
   std::map<std::string, float> busVolumes;
   float masterVolume = 1.0f;
+  float fade = 1.0f;
   bool masterPaused = false;
   std::map<std::string, std::string> namedSounds;
   std::map<std::string, float> globalParameters;

@@ -332,8 +332,7 @@ void InputManager::SetUpJoysticks()
   SDL_JoystickEventState(SDL_ENABLE);
   SDL_GameControllerEventState(SDL_ENABLE);
   joysticksReady = PadCount() > 0;
-  std::cout << "Initialized " << PadCount() << " "
-            << "Joystick(s)" << std::endl;
+  std::cout << "Initialized " << PadCount() << " " << "Joystick(s)" << std::endl;
 }
 
 std::size_t InputManager::FirstEmptySeat()

@@ -57,8 +57,8 @@ public:
   // numbers them, whatever the make of the pad.
   std::vector<SDL_Joystick*> joysticks;
   std::vector<SDL_JoystickID> instanceIds;
-  std::vector<std::pair<Stick, Stick>> sticks;   // left (axes 0, 1), right (axes 3, 4)
-  std::vector<std::pair<Stick, Stick>> triggers; // first.y axis 5, second.y axis 2
+  std::vector<std::pair<Stick, Stick>> sticks;    // left (axes 0, 1), right (axes 3, 4)
+  std::vector<std::pair<Stick, Stick>> triggers;  // first.y axis 5, second.y axis 2
   std::vector<std::vector<bool>> buttons;
   std::vector<std::vector<bool>> hats;
   bool joysticksReady = false;

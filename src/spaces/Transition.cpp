@@ -7,10 +7,13 @@
 #include "graphics/SpriteRegistry.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
+#include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 
 namespace
 {
@@ -20,15 +23,15 @@ const bool registered = StateFactory::RegisterTransitionMaker([](const Transitio
   return new Transition(info);
 });
 
-float MasterVolume()
+float Fade()
 {
-  return EngineGlobals::audioSystem ? EngineGlobals::audioSystem->GetMasterVolume() : 1.0f;
+  return EngineGlobals::audioSystem ? EngineGlobals::audioSystem->GetFade() : 1.0f;
 }
 
-void SetMasterVolume(float volume)
+void SetFade(float level)
 {
   if (EngineGlobals::audioSystem)
-    EngineGlobals::audioSystem->SetMasterVolume(volume);
+    EngineGlobals::audioSystem->SetFade(level);
 }
 }
 
@@ -51,7 +54,7 @@ void Transition::Load()
     loadingSprite = loading->GetSprite();
   }
   SetCoverAlpha(0.0f);
-  savedVolume = MasterVolume();
+  savedVolume = Fade();
 }
 
 float Transition::FadeProgress() const
@@ -75,7 +78,7 @@ bool Transition::Update()
     {
       SetCoverAlpha(1.0f);
       SpaceManager::RemoveAllBeneath(space);
-      SetMasterVolume(0.0f);
+      SetFade(0.0f);
       phase = 1;
       elapsed = 0.0f;
     }
@@ -83,7 +86,7 @@ bool Transition::Update()
     {
       const float t = FadeProgress();
       SetCoverAlpha(t);
-      SetMasterVolume((1.0f - t) * savedVolume);
+      SetFade((1.0f - t) * savedVolume);
     }
   }
   else if (phase == 1)
@@ -107,12 +110,26 @@ bool Transition::Update()
     }
     const float t = FadeProgress();
     SetCoverAlpha(1.0f - t);
-    SetMasterVolume(savedVolume * t);
+    SetFade(t);
     if (elapsed > fadeTime)
     {
-      SetMasterVolume(savedVolume);
+      SetFade(1.0f);
       SpaceManager::Remove(space);
     }
   }
   return true;
+}
+
+void Transition::Unload()
+{
+  // Cut short (the boat sunk as the screen faded, the pause menu's restart over a paused fade), it gives the
+  // sound back unless a later transition, above it, has taken the fade over.
+  const std::list<Space*>& spaces = SpaceManager::Spaces();
+  const auto own =
+    std::find_if(spaces.begin(), spaces.end(), [this](const Space* listed) { return listed->id == space; });
+  const bool overtaken = own != spaces.end() && std::any_of(std::next(own), spaces.end(), [](const Space* above) {
+                           return above->state && above->state->type == TransitionState;
+                         });
+  if (!overtaken)
+    SetFade(1.0f);
 }

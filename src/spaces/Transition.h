@@ -17,11 +17,14 @@ public:
 
   void Load() override;
   bool Update() override;
+  void Unload() override;
 
   float fadeTime;
   float holdTime;
   StateType target;
   std::string targetLevel;
+  // The sound's fade as this transition began (below 1 when it began over another's fade), which its fade
+  // out starts from; its fade in ends at full.
   float savedVolume = 1.0f;
   float elapsed = 0.0f;
   int phase = 0;

@@ -316,11 +316,15 @@ TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
     float master;
     float effects;
     float music;
+    float fade = 1.0f;
   };
   for (const Volumes& volumes : {Volumes{1.0f, 1.0f, 1.0f}, Volumes{0.5f, 1.0f, 1.0f}, Volumes{1.0f, 0.5f, 1.0f},
-                                 Volumes{1.0f, 1.0f, 0.25f}, Volumes{0.5f, 0.5f, 0.0f}, Volumes{0.0f, 1.0f, 1.0f}})
+                                 Volumes{1.0f, 1.0f, 0.25f}, Volumes{0.5f, 0.5f, 0.0f}, Volumes{0.0f, 1.0f, 1.0f},
+                                 Volumes{1.0f, 1.0f, 1.0f, 0.5f}, Volumes{0.5f, 1.0f, 0.5f, 0.5f},
+                                 Volumes{1.0f, 1.0f, 1.0f, 0.0f}})
   {
     audio->SetMasterVolume(volumes.master);
+    audio->SetFade(volumes.fade);
     audio->SetBusVolume("bus:/SFX", volumes.effects);
     audio->SetBusVolume("bus:/Music", volumes.music);
     audio->Update();
@@ -328,8 +332,10 @@ TEST_P(PlaybackTest, BusAndMasterVolumesScaleTheOutput)
     EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/SFX"), volumes.effects);
     EXPECT_FLOAT_EQ(audio->GetBusVolume("bus:/Music"), volumes.music);
     const auto mixed = mix.Record(4 * Buffer);
-    EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.effects, 1e-4f);
-    EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), 0.5f * volumes.master * volumes.music, 1e-4f);
+    EXPECT_FLOAT_EQ(audio->GetFade(), volumes.fade);
+    const float master = volumes.master * volumes.fade;
+    EXPECT_NEAR(Mean(mixed.left, 3 * Buffer, 4 * Buffer), 0.5f * master * volumes.effects, 1e-4f);
+    EXPECT_NEAR(Mean(mixed.right, 3 * Buffer, 4 * Buffer), 0.5f * master * volumes.music, 1e-4f);
   }
 }
 

@@ -1,5 +1,5 @@
-#include "core/InputManager.h"
 #include "core/EngineGlobals.h"
+#include "core/InputManager.h"
 #include "spaces/Space.h"
 #include "support/CaptureStdout.h"
 #include "support/RecordingState.h"
@@ -141,7 +141,10 @@ TEST_F(InputFocusTest, FocusGainResumesOnlyWhatFocusLossPaused)
 class InputPadTest : public testing::Test
 {
 protected:
-  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
+  void SetUp() override
+  {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  }
   void TearDown() override
   {
     input.CloseJoysticks();
@@ -338,8 +341,8 @@ TEST_F(InputPadTest, APadKnownByMakeIsReadInTheGamesLayoutWhateverItsOwnNumbers)
 TEST_F(InputPadTest, AxesSnapToMinusOneZeroOrOneBeyondTheThreshold)
 {
   AttachPads(1);
-  const AxisCase cases[] = {{0, 10000, 0.0f}, {0, 10001, 1.0f},   {1, -10000, 0.0f}, {1, -10001, -1.0f},
-                            {3, 32767, 1.0f}, {4, -32768, -1.0f}, {5, 12000, 1.0f},  {2, -15000, -1.0f}};
+  const AxisCase cases[] = {{0, 10000, 0.0f},  {0, 10001, 1.0f},  {1, -10000, 0.0f}, {1, -10001, -1.0f},
+                            {3, 32767, 1.0f},  {4, -32768, -1.0f}, {5, 12000, 1.0f}, {2, -15000, -1.0f}};
   for (const AxisCase& c : cases)
   {
     Axis(0, c.axis, c.value);

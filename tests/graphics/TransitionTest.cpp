@@ -185,7 +185,9 @@ TEST_F(TransitionTest, ZeroFadeTimeJumpsWithoutDividingByZero)
   EXPECT_EQ(SpaceManager::Find(id), nullptr);
 }
 
-TEST_F(TransitionTest, MasterVolumeFollowsTheFadeAndIsRestored)
+// The sound fades with the screen, over the player's master volume, which it never changes: the settings
+// page shows and saves that volume.
+TEST_F(TransitionTest, TheSoundFadesWithTheScreenAndLeavesThePlayersMasterVolumeAlone)
 {
   auto audio = std::make_unique<AudioSystem>();
   if (!audio->IsOn())
@@ -194,17 +196,54 @@ TEST_F(TransitionTest, MasterVolumeFollowsTheFadeAndIsRestored)
   EngineGlobals::audioSystem = audio.get();
 
   const SpaceID id = SpaceManager::PushBackTransition(TransitionInfo{1.0f, 0.5f, DriverInventoryState, ""});
-  Transition* transition = Running(id);
-  ASSERT_NE(transition, nullptr);
-  EXPECT_FLOAT_EQ(transition->savedVolume, 0.8f);
+  ASSERT_NE(Running(id), nullptr);
   for (int frame = 0; frame < 32; ++frame)
     Frame();
-  EXPECT_NEAR(audio->GetMasterVolume(), 0.4f, 1e-3f) << "halfway through the fade out";
+  EXPECT_NEAR(audio->GetFade(), 0.5f, 1e-3f) << "halfway through the fade out";
+  EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 0.8f);
   for (int frame = 0; frame < 34; ++frame)
     Frame();
-  EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 0.0f) << "silent while holding";
+  EXPECT_FLOAT_EQ(audio->GetFade(), 0.0f) << "silent while holding";
   while (SpaceManager::Find(id) && Running(id))
     Frame();
+  EXPECT_FLOAT_EQ(audio->GetFade(), 1.0f);
   EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 0.8f);
-  EngineGlobals::audioSystem = nullptr;
+}
+
+// A fade cut short gives the sound back, unless a later transition has taken the fade over: the pause
+// menu's restart over a paused fade starts from where that fade had got to, holds in silence, and ends at
+// full sound; a sinking boat (every space removed, the lose screen pushed) ends a fade where it stood.
+TEST_F(TransitionTest, AFadeCutShortOrOvertakenEndsAtFullSound)
+{
+  auto audio = std::make_unique<AudioSystem>();
+  if (!audio->IsOn())
+    GTEST_SKIP() << "no sound device (run with SDL_AUDIODRIVER=dummy)";
+  EngineGlobals::audioSystem = audio.get();
+  const auto halfFaded = [] {
+    const SpaceID id = SpaceManager::PushBackTransition(TransitionInfo{1.0f, 0.5f, DriverInventoryState, ""});
+    for (int frame = 0; frame < 32; ++frame)
+      Frame();
+    return id;
+  };
+
+  const SpaceID first = halfFaded();
+  SpaceManager::Find(first)->paused = true;
+  const SpaceID second = SpaceManager::PushBackTransition(TransitionInfo{1.0f, 0.5f, DriverInventoryState, ""});
+  ASSERT_NE(Running(second), nullptr);
+  EXPECT_NEAR(Running(second)->savedVolume, 0.5f, 1e-3f) << "it starts from the fade it found";
+  while (Running(second) && Running(second)->phase == 0)
+    Frame();
+  Frame();
+  EXPECT_EQ(SpaceManager::Find(first), nullptr) << "the paused transition is gone";
+  EXPECT_FLOAT_EQ(audio->GetFade(), 0.0f) << "and the one that overtook it still holds in silence";
+  while (SpaceManager::Find(second))
+    Frame();
+  EXPECT_FLOAT_EQ(audio->GetFade(), 1.0f);
+
+  halfFaded();
+  SpaceManager::RemoveAll();
+  SpaceManager::PushBack(DriverInventoryState, 30.0f);
+  Frame();
+  EXPECT_FLOAT_EQ(audio->GetFade(), 1.0f) << "the lose screen is heard at full sound";
+  EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 1.0f);
 }

@@ -26,7 +26,8 @@ constexpr float Pi = 3.14159265f;
 const char* const LitHealthPip = "Resources/Visual/HUD/medpip.png";
 const char* const LitShieldPip = "Resources/Visual/HUD/smallpip.png";
 
-template <typename Pips> int LitPips(const Pips& pips, const char* litPicture)
+template <typename Pips>
+int LitPips(const Pips& pips, const char* litPicture)
 {
   int lit = 0;
   for (Object* pip : pips)

@@ -91,6 +91,39 @@ TEST_F(LevelExitScenario, DrivingThroughTheGateFadesIntoTheNextLevel)
   EXPECT_NE(SpaceManager::Spaces().front()->state->objects.Find("crate"), nullptr);
 }
 
+// Escape as the screen fades out for the next level, then the pause menu's "Restart": the restart's own
+// fade took over from the half-faded sound, and the sound that came back was that half for good, which the
+// settings page then showed as the player's master volume and saved.
+TEST_F(LevelExitScenario, RestartingOverTheExitFadeGivesBackThePlayersSound)
+{
+  AudioSystem* audio = EngineGlobals::audioSystem;
+  ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
+  audio->SetMasterVolume(0.7f);
+  const auto heard = [audio] { return audio->GetMasterVolume() * audio->GetFade(); };
+  Key(SDL_SCANCODE_W, true);
+  for (int frames = 0; TransitionCount() == 0 && frames < 600; ++frames)
+    Step(1);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_EQ(TransitionCount(), 1) << "the boat never reached the gate";
+  Step(30);
+  ASSERT_LT(heard(), 0.9f * 0.7f) << "half way through the fade";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  for (int frame = 0; frame < 40 && TransitionCount() > 0; ++frame)
+    Step(1, 0.25f);
+  Step(1);
+  ASSERT_EQ(TransitionCount(), 0);
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, std::string(HULLRUN_FIXTURES) + "/levels/scenario/exit_run.json")
+    << "the level was restarted";
+  EXPECT_FLOAT_EQ(heard(), 0.7f);
+  EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 0.7f) << "as the settings page shows and saves it";
+  audio->SetMasterVolume(1.0f);
+}
+
 class TestLevelScenario : public ScenarioFixture
 {
 protected:
