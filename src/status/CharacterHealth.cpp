@@ -13,6 +13,7 @@
 #include "spaces/Level.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
+#include "spaces/Transition.h"
 #include "status/EnergyController.h"
 #include "status/EnergyDistribution.h"
 #include "status/GunnerInventory.h"
@@ -27,6 +28,16 @@
 
 namespace
 {
+// A screen fading out above the level (to the next level, a restart, the menu) means the level is already
+// being left: a boat that has reached the gate has won it, and a hit as the screen fades must not lose it.
+bool LevelBeingLeft()
+{
+  for (const Space* space : SpaceManager::Spaces())
+    if (const auto* fade = dynamic_cast<const Transition*>(space->state); fade && fade->phase == 0)
+      return true;
+  return false;
+}
+
 const char* const ComponentName = "CharacterHealth";
 
 // The most shield any boat can hold: four shield levels.
@@ -118,7 +129,7 @@ void CharacterHealth::Update()
   TakeContacts();
   if (hudSpace != NoSpace)
     ShowGauges();
-  if (health <= 0.0f)
+  if (health <= 0.0f && !LevelBeingLeft())
     Die();
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/LevelSwitcher.h"
 #include "spaces/Level.h"
 #include "spaces/Transition.h"
+#include "status/CharacterHealth.h"
 
 #include <vector>
 
@@ -89,6 +90,40 @@ TEST_F(LevelExitScenario, DrivingThroughTheGateFadesIntoTheNextLevel)
   ASSERT_NE(BottomLevel(), nullptr);
   EXPECT_EQ(BottomLevel()->levelPath, nextLevel);
   EXPECT_NE(SpaceManager::Spaces().front()->state->objects.Find("crate"), nullptr);
+}
+
+// The gate reached, the level is won: a mine struck as the screen fades (the boat drives on through the gate)
+// sank the boat on its last hit, and the lose screen sent the player back to the start of the level won.
+TEST_F(LevelExitScenario, ABoatStruckAsTheScreenFadesToTheNextLevelIsNotSunk)
+{
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  auto* health = boat->GetComponent<CharacterHealth>();
+  ASSERT_NE(health, nullptr);
+  health->health = 1.0f;
+  Key(SDL_SCANCODE_W, true);
+  for (int frames = 0; TransitionCount() == 0 && frames < 600; ++frames)
+    Step(1);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_EQ(TransitionCount(), 1) << "the boat never reached the gate";
+  const glm::vec3 at = boat->transform.position;
+  ASSERT_NE(MakeObject(LevelSpace()->state->objects, at.x, at.y, at.z, "mine"), nullptr);
+  bool lost = false;
+  for (int frame = 0; frame < 3; ++frame)
+  {
+    Step(1);
+    lost = lost || StateFactory::StateExists(LoseScreenState);
+  }
+  EXPECT_LE(health->health, 0.0f) << "the mine struck";
+  for (int frame = 0; frame < 40 && TransitionCount() > 0; ++frame)
+  {
+    Step(1, 0.25f);
+    lost = lost || StateFactory::StateExists(LoseScreenState);
+  }
+  Step(1);
+  EXPECT_FALSE(lost) << "sunk after reaching the gate";
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, nextLevel);
 }
 
 // Escape as the screen fades out for the next level, then the pause menu's "Restart": the restart's own
