@@ -24,12 +24,21 @@ bool OverBack(const float world[2])
 {
   return world[0] > BackLeft && world[0] < BackRight && world[1] > BackBottom && world[1] < BackTop;
 }
+
+// The game reads keys by where they sit, so the page names them as the player's keyboard prints them: an
+// AZERTY keyboard (French, Belgian) has Z and Q where a US one has W and A, and a QWERTZ one keeps them.
+const char* PageForThisKeyboard()
+{
+  const bool azerty =
+    SDL_GetKeyFromScancode(SDL_SCANCODE_W) == SDLK_z && SDL_GetKeyFromScancode(SDL_SCANCODE_A) == SDLK_q;
+  return azerty ? "controlsAzerty" : "controls";
+}
 }
 
 void ControlsScreen::Load()
 {
   MakeObject(objects, -10.3f, -13.0f, 1.0f, "menuArrow");
-  MakeObject(objects, 0.0f, 0.0f, 0.0f, "controls");
+  MakeObject(objects, 0.0f, 0.0f, 0.0f, PageForThisKeyboard());
   MakeObject(objects, "mouseCursor");
 }
 

@@ -1,8 +1,11 @@
 #include "screens/ScreenFixture.h"
 
+#include "graphics/Texture.h"
 #include "support/RecordingState.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 class ControlsScreenTest : public ScreenFixture
 {
@@ -62,5 +65,50 @@ TEST_F(ControlsScreenTest, ReturnEscapeAPadButtonOrAClickOnBackShowsAndResumesTh
       EXPECT_EQ(Stack(), (std::vector<StateType>{MenuMainState, ControlsScreenState}));
     EXPECT_EQ(menu->paused, !c.leaves);
     EXPECT_EQ(menu->renderer.active, c.leaves);
+  }
+}
+
+// The game reads the driver's keys by where they sit: on a French keyboard the keys there are printed Z and
+// Q, and a page that said W and A sent the player to the wrong keys. The display's layout is switched as a
+// player's desktop switches it, and given back afterwards.
+TEST_F(ControlsScreenTest, ThePageNamesTheDriversKeysAsTheKeyboardPrintsThem)
+{
+  struct Case
+  {
+    const char* layout;
+    const char* page;
+    const char* picture;
+  };
+  const auto useLayout = [this](const char* layout) {
+    const std::string command = std::string("setxkbmap ") + layout;
+    if (std::system(command.c_str()) != 0)
+      return false;
+    // SDL learns of the new key map from the display's next events.
+    for (int frame = 0; frame < 5; ++frame)
+    {
+      SDL_Delay(10);
+      Step(1);
+    }
+    return true;
+  };
+  // Whatever happens, the display goes back to the US layout the other tests' keys are named in.
+  struct UsLayoutAfter
+  {
+    ~UsLayoutAfter() { static_cast<void>(std::system("setxkbmap us")); }
+  } restore;
+  for (const Case& c : {Case{"fr", "controlsAzerty", "Resources/Visual/Screens/controlsAzerty.png"},
+                        Case{"de", "controls", "Resources/Visual/Screens/controls.png"},
+                        Case{"us", "controls", "Resources/Visual/Screens/controls.png"}})
+  {
+    SCOPED_TRACE(c.layout);
+    ASSERT_TRUE(useLayout(c.layout)) << "setxkbmap could not set the layout";
+    StartAfresh();
+    SpaceManager::Find(SpaceManager::PushBack(MenuMainState, CameraHeight))->paused = true;
+    Show(ControlsScreenState);
+    Step(1);
+    const Texture* page = Picture(c.page);
+    ASSERT_NE(page, nullptr) << "no page " << c.page;
+    EXPECT_EQ(page->path, c.picture);
+    EXPECT_EQ(Count("controls") + Count("controlsAzerty"), 1) << "one page";
   }
 }

@@ -91,6 +91,7 @@ PICTURES = [
     ("Screens/loseScreen.png", screens.lose_screen),
     ("Screens/credits.png", screens.credits),
     ("Screens/controls.png", screens.controls),
+    ("Screens/controlsAzerty.png", screens.controls_azerty),
     ("Dialogue/dialogueBox.png", dialogue.dialogue_box),
     ("Dialogue/CadetHighlight.png", dialogue.cadet_highlight),
     ("Dialogue/CadetLowlight.png", dialogue.cadet_lowlight),

@@ -452,11 +452,13 @@ class ControlsPanel:
         self.y += CONTROLS_ROW * 3
 
 
-def controls():
+def controls(ahead="W", port="A"):
     """Opaque 1280 x 720 controls page ("controls", drawn 30 units high at
     (0, 0)): the driver's and the gunner's keys, mouse and pads side by side,
     pause and autopilot underneath, and BACK at the bottom left where the
-    screen's arrow and click box are."""
+    screen's arrow and click box are. The game reads keys by where they sit,
+    so `ahead` and `port` name what the keyboard prints on the keys where a
+    US keyboard has W and A."""
     X, Y = A.grid(SCREEN_W, SCREEN_H)
     cv = A.sea_backdrop(SCREEN_W, SCREEN_H, seed=41)
     A.place(cv, A.text_picture("CONTROLS", 52, fill=A.TEXT_YELLOW), SCREEN_W / 2, 38)
@@ -468,8 +470,8 @@ def controls():
         A.place(cv, A.text_picture(about, KEY_TEXT, bold=False), left + 30 + A.font(40).getlength(role) + 24,
                 top + 38, align="l")
     driver = ControlsPanel(cv, 54, 604, 164)
-    driver.row(["[W]", "[S]"], "ahead / astern")
-    driver.row(["[A]", "[D]"], "steer left / right")
+    driver.row([f"[{ahead}]", "[S]"], "ahead / astern")
+    driver.row([f"[{port}]", "[D]"], "steer left / right")
     driver.line("Choose a system:")
     driver.legend((("[1]", "speed"), ("[2]", "turning")))
     driver.legend((("[3]", "shield"), ("[4]", "guns")))
@@ -492,6 +494,13 @@ def controls():
     bx = (CONTROLS_BACK_END_X + SCREEN_W / (2 * SCREEN_PPU)) * SCREEN_PPU
     by = (15.0 - CONTROLS_BACK_Y) * SCREEN_PPU
     A.place(cv, A.text_picture("BACK", 34), bx, by, align="r")
-    A.key_rows(cv, [("Esc  or  a pad's Start", "pause"), ("Left Ctrl + A", "autopilot and auto-fire on / off")],
+    A.key_rows(cv, [("Esc  or  a pad's Start", "pause"), (f"Left Ctrl + {port}", "autopilot and auto-fire on / off")],
                790, 636, 44)
     return cv.image()
+
+
+def controls_azerty():
+    """The controls page for a French or Belgian keyboard, whose Z and Q sit
+    where a US keyboard has W and A ("controlsAzerty")."""
+    return controls(ahead="Z", port="Q")
+
