@@ -45,15 +45,16 @@ bool InputManager::Latch(bool down, bool& latch)
 
 void InputManager::Update()
 {
-  if (joysticksReady && sticks.size() >= 2)
+  if (const int aiming = AimingPad(); aiming >= 0)
   {
+    const Stick& stick = sticks[static_cast<std::size_t>(aiming)].second;
     const float step = GunnerCursorSpeed * EngineGlobals::dt;
     // Kept on the window: held against an edge, the pointer would otherwise run on out of sight, and the
     // stick would have to bring it all the way back before the aim moved again.
     mousePosition[0] =
-      std::clamp(mousePosition[0] + step * sticks[1].second[0], 0.0f, static_cast<float>(EngineGlobals::windowWidth));
+      std::clamp(mousePosition[0] + step * stick[0], 0.0f, static_cast<float>(EngineGlobals::windowWidth));
     mousePosition[1] =
-      std::clamp(mousePosition[1] + step * sticks[1].second[1], 0.0f, static_cast<float>(EngineGlobals::windowHeight));
+      std::clamp(mousePosition[1] + step * stick[1], 0.0f, static_cast<float>(EngineGlobals::windowHeight));
   }
   SDL_Event event;
   while (SDL_PollEvent(&event))
@@ -244,6 +245,15 @@ void InputManager::SetButton(int pad, int button, bool down)
 bool InputManager::PadKnown(int pad) const
 {
   return pad >= 0 && static_cast<std::size_t>(pad) < joysticks.size() && joysticks[pad];
+}
+
+int InputManager::AimingPad() const
+{
+  if (!joysticksReady)
+    return -1;
+  if (PadKnown(1))
+    return 1;
+  return PadCount() == 1 && PadKnown(0) && mapped[0].controller ? 0 : -1;
 }
 
 int InputManager::PadCount() const

@@ -51,6 +51,11 @@ public:
   void CloseJoysticks();
   // The pads plugged in now (empty seats not counted).
   int PadCount() const;
+  // The seat whose right stick moves the gunner's pointer and whose right trigger and shoulders fire and
+  // step the mount: the second seat's pad, or a pad alone in the first seat, so one player with one pad can
+  // drive and shoot; -1 for none. A pad alone whose make SDL does not know is not taken: such a pad may rest
+  // an axis off centre (a trigger read as a stick), which would drag the pointer away.
+  int AimingPad() const;
 
   // One seat per pad, in the order opened: pad 0 drives, pad 1 guns. An empty seat holds a null handle,
   // instance id -1 and neutral sticks, buttons and hats. Buttons, axes and hats are numbered as PadLayout

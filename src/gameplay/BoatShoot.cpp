@@ -49,10 +49,9 @@ constexpr Mount Mounts[BoatShoot::MountCount] = {{0.175f, 0.3f, HalfPi, 92},    
                                                  {-0.75f, -0.4f, -HalfPi, 91}}; // keypad 3
 
 // The other ways to choose a mount: the right mouse button takes the one nearest the pointer, and the
-// gunner's pad's shoulder buttons step round the hull: front port, rear port, rear starboard, front
+// aiming pad's shoulder buttons step round the hull: front port, rear port, rear starboard, front
 // starboard.
 constexpr int NearestMountButton = 2;
-constexpr int GunnerPad = 1;
 constexpr int PreviousMountButton = 4;
 constexpr int NextMountButton = 5;
 constexpr int RoundTheHull[BoatShoot::MountCount] = {0, 1, 3, 2};
@@ -87,7 +86,6 @@ constexpr float FlameSpeed = 10.0f;
 constexpr float ShotRaise = 0.1f;
 constexpr float WeaponBonusPerLevel = 0.25f;
 constexpr float AutoFirePeriod = 0.5f;
-constexpr int SecondPad = 1;
 
 const char* const FlameProjectile = "flame";
 const char* const BulletProjectile = "Bullet";
@@ -125,8 +123,8 @@ float WorldAngle(const Transform& transform)
 
 bool PadTriggerHeld(const InputManager& input)
 {
-  return input.joysticks.size() > SecondPad && input.triggers.size() > SecondPad &&
-         input.triggers[SecondPad].first[1] == 1.0f;
+  const int pad = input.AimingPad();
+  return pad >= 0 && input.triggers[static_cast<std::size_t>(pad)].first[1] == 1.0f;
 }
 }
 
@@ -253,9 +251,10 @@ void BoatShoot::ChooseMount(InputManager& input, const glm::vec2& mouse)
   // Many keyboards have no keypad, and a gunner on a pad has no keys at hand.
   if (input.MouseButtonPressed(NearestMountButton))
     SelectMount(NearestMount(mouse));
-  if (input.JoystickButtonPressed(GunnerPad, NextMountButton))
+  const int pad = input.AimingPad();
+  if (input.JoystickButtonPressed(pad, NextMountButton))
     SelectMount(RoundTheHullFrom(selectedMount, 1));
-  else if (input.JoystickButtonPressed(GunnerPad, PreviousMountButton))
+  else if (input.JoystickButtonPressed(pad, PreviousMountButton))
     SelectMount(RoundTheHullFrom(selectedMount, -1));
 }
 

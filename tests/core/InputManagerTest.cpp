@@ -338,6 +338,50 @@ TEST_F(InputPadTest, APadKnownByMakeIsReadInTheGamesLayoutWhateverItsOwnNumbers)
   EXPECT_EQ(input.triggers[0].second[1], 0.0f) << "L2 at rest";
 }
 
+// The second seat's pad aims; a pad alone aims too, so one player with one pad can drive and shoot, unless
+// SDL does not know its make (its axes may rest off centre and would drag the pointer).
+TEST_F(InputPadTest, TheSecondPadAimsOrAPadAloneWhoseMakeIsKnown)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<bool> known; // per pad plugged in, in seat order: SDL knows its make
+    bool driverPulled;
+    int aiming;
+  };
+  const Case cases[] = {
+    {"no pad", {}, false, -1},
+    {"one pad of a known make", {true}, false, 0},
+    {"one pad of no known make", {false}, false, -1},
+    {"two pads", {true, true}, false, 1},
+    {"two pads of no known make", {false, false}, false, 1},
+    {"two pads, the driver's pulled out", {true, true}, true, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    for (const bool known : c.known)
+    {
+      ASSERT_GE(known ? VirtualPads::AttachMapped() : VirtualPads::AttachUnmapped(), 0) << SDL_GetError();
+      CaptureStdout quiet;
+      input.SetUpJoysticks();
+    }
+    if (c.driverPulled)
+    {
+      const SDL_JoystickID driver = input.instanceIds.at(0);
+      for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == driver)
+          SDL_JoystickDetachVirtual(i);
+      CaptureStdout quiet;
+      input.Update();
+    }
+    EXPECT_EQ(input.AimingPad(), c.aiming);
+    input.CloseJoysticks();
+    while (SDL_NumJoysticks() > 0)
+      SDL_JoystickDetachVirtual(0);
+  }
+}
+
 TEST_F(InputPadTest, AxesSnapToMinusOneZeroOrOneBeyondTheThreshold)
 {
   AttachPads(1);

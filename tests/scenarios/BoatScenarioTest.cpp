@@ -264,6 +264,37 @@ TEST_F(BoatScenario, TheGunnersPadShouldersStepRoundTheHullAndTheDriversDoNot)
   ExpectArcFrom(*guns, 0);
 }
 
+// One player with one pad drives with its left stick and shoots with its right side: the right stick moves the
+// pointer the guns aim at, the right trigger fires, the shoulders step the mount. Before, a pad alone could
+// only drive, and a player without a mouse could not shoot.
+TEST_F(BoatScenario, APadAloneAimsFiresAndStepsTheMountAsWellAsDriving)
+{
+  auto* guns = boat->GetComponent<BoatShoot>();
+  ASSERT_NE(guns, nullptr);
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  SDL_Joystick* pad = seats[0];
+  InputManager& input = *InputManager::GetInstance();
+
+  const float startX = input.mousePosition[0];
+  ASSERT_TRUE(VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX));
+  Step(3);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  Step(1);
+  // 14 window points a frame (the test windows are small, so only a few frames).
+  EXPECT_GT(input.mousePosition[0], startX + 20.0f) << "the right stick moves the pointer";
+
+  ASSERT_EQ(Count("Bullet"), 0);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+  Step(2);
+  VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+  Step(1);
+  EXPECT_GE(Count("Bullet"), 1) << "the right trigger fires";
+
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(guns->selectedMount, 1) << "the right shoulder steps to the rear port mount";
+}
+
 // The guns fire broadside: mount 0 covers port (+y), mount 2 (keypad 6) starboard.
 struct Target
 {

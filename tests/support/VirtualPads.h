@@ -27,7 +27,7 @@ public:
   explicit VirtualPads(int count, Make make = Make::Generic)
   {
     for (int i = 0; i < count; ++i)
-      plugged += (make == Make::Generic ? AttachGeneric() : AttachPlayStationLike()) >= 0 ? 1 : 0;
+      plugged += (make == Make::Generic ? AttachMapped() : AttachPlayStationLike()) >= 0 ? 1 : 0;
   }
   ~VirtualPads()
   {
@@ -42,6 +42,13 @@ public:
   // A made-up pad of no make SDL knows (six axes, twelve buttons, a hat), which the game reads as it numbers
   // itself; its device index, or -1.
   static int AttachUnmapped() { return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 6, 12, 1); }
+  // A made-up pad of a make SDL knows, numbered as SDL numbers a controller's buttons and axes; its device
+  // index, or -1.
+  static int AttachMapped()
+  {
+    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                     SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
+  }
 
   // Holds or lets go a button of an opened pad through its mapping; false when the game has not opened it
   // through one.
@@ -76,12 +83,6 @@ public:
   }
 
 private:
-  static int AttachGeneric()
-  {
-    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                     SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
-  }
-
   // SDL knows such a pad by the mapping given here for its make, as its list of makes holds one for each
   // pad sold.
   static int AttachPlayStationLike()
