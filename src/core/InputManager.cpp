@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/PadLayout.h"
 #include "core/TunedFrameTime.h"
+#include "graphics/WindowFit.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
 
@@ -14,9 +15,21 @@
 namespace
 {
 constexpr int AxisThreshold = 10000;
-// Window points a second at full deflection, 14 each tuned frame time (14 every frame would fling the
-// pointer across the window in a quarter of a second at 400 frames a second).
+// Window points a second at full deflection, 14 each tuned frame time where a view is 720 points high (14
+// every frame would fling the pointer across the window in a quarter of a second at 400 frames a second).
 constexpr float GunnerCursorSpeed = 14.0f / TunedFrameTime;
+constexpr float TunedViewHeight = 720.0f;
+
+// How much larger a view is drawn than where the pointer's speed was tuned, so that the pointer crosses the
+// same stretch of sea in the same time in any window: a full-screen window 1080 points high takes 21 points
+// a tuned frame, not 14. A narrow window shows more than a view's height, so its view is smaller than the
+// window.
+float CursorScale()
+{
+  const float viewHeight =
+    static_cast<float>(EngineGlobals::windowHeight) / WindowFit::Span(EngineGlobals::aspectRatio).y;
+  return viewHeight > 0.0f ? viewHeight / TunedViewHeight : 1.0f;
+}
 
 float AxisDirection(Sint16 value)
 {
@@ -48,7 +61,7 @@ void InputManager::Update()
   if (const int aiming = AimingPad(); aiming >= 0)
   {
     const Stick& stick = sticks[static_cast<std::size_t>(aiming)].second;
-    const float step = GunnerCursorSpeed * EngineGlobals::dt;
+    const float step = GunnerCursorSpeed * CursorScale() * EngineGlobals::dt;
     // Kept on the window: held against an edge, the pointer would otherwise run on out of sight, and the
     // stick would have to bring it all the way back before the aim moved again.
     mousePosition[0] =

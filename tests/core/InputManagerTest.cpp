@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -455,7 +456,9 @@ TEST_F(InputPadTest, StickFlickStepsOncePerPush)
   EXPECT_EQ(input.StickFlick(), 1);
 }
 
-TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixtiethOfASecondWithinTheWindow)
+// 14 window points a sixtieth of a second where a view is 720 points high, and as much more in a larger one,
+// so the pointer crosses the same stretch of sea in the same time however large the window is.
+TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorAtOneSpeedOverTheSeaInAnyWindow)
 {
   AttachPads(2);
   SDL_JoystickSetVirtualAxis(input.joysticks[1], 3, 32000);
@@ -464,21 +467,37 @@ TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixt
   const float savedDt = EngineGlobals::dt;
   const int savedWidth = EngineGlobals::windowWidth;
   const int savedHeight = EngineGlobals::windowHeight;
-  EngineGlobals::windowWidth = 1280;
-  EngineGlobals::windowHeight = 720;
-  // A quarter of a second in frames of 1/60 s and in frames of 1/400 s goes as far.
-  for (const auto& [dt, frames] : {std::pair<float, int>{1.0f / 60.0f, 15}, {1.0f / 400.0f, 100}})
+  const float savedAspect = EngineGlobals::aspectRatio;
+  struct Window
   {
-    input.mousePosition[0] = 100.0f;
-    input.mousePosition[1] = 500.0f;
-    EngineGlobals::dt = dt;
-    for (int frame = 0; frame < frames; ++frame)
-      input.Update();
-    EXPECT_NEAR(input.mousePosition[0], 100.0f + 15 * 14.0f, 1e-2f) << frames << " frames";
-    EXPECT_NEAR(input.mousePosition[1], 500.0f - 15 * 14.0f, 1e-2f) << frames << " frames";
+    int width;
+    int height;
+    float pointsPerFrame;
+  };
+  // 4:3 shows more than a view's height: its view is 576 points high.
+  for (const Window& window : {Window{1280, 720, 14.0f}, Window{1920, 1080, 21.0f}, Window{1024, 768, 11.2f}})
+  {
+    SCOPED_TRACE(std::to_string(window.width) + " x " + std::to_string(window.height));
+    EngineGlobals::windowWidth = window.width;
+    EngineGlobals::windowHeight = window.height;
+    EngineGlobals::aspectRatio = static_cast<float>(window.width) / static_cast<float>(window.height);
+    // A quarter of a second in frames of 1/60 s and in frames of 1/400 s goes as far.
+    for (const auto& [dt, frames] : {std::pair<float, int>{1.0f / 60.0f, 15}, {1.0f / 400.0f, 100}})
+    {
+      input.mousePosition[0] = 100.0f;
+      input.mousePosition[1] = 500.0f;
+      EngineGlobals::dt = dt;
+      for (int frame = 0; frame < frames; ++frame)
+        input.Update();
+      EXPECT_NEAR(input.mousePosition[0], 100.0f + 15 * window.pointsPerFrame, 1e-2f) << frames << " frames";
+      EXPECT_NEAR(input.mousePosition[1], 500.0f - 15 * window.pointsPerFrame, 1e-2f) << frames << " frames";
+    }
   }
 
   // Held on, the pointer stops at the window's edges, and comes back from there at once.
+  EngineGlobals::windowWidth = 1280;
+  EngineGlobals::windowHeight = 720;
+  EngineGlobals::aspectRatio = 16.0f / 9.0f;
   EngineGlobals::dt = 1.0f / 60.0f;
   for (int frame = 0; frame < 600; ++frame)
     input.Update();
@@ -493,4 +512,5 @@ TEST_F(InputPadTest, SecondPadsRightStickMovesTheGunnerCursorFourteenPointsASixt
   EngineGlobals::dt = savedDt;
   EngineGlobals::windowWidth = savedWidth;
   EngineGlobals::windowHeight = savedHeight;
+  EngineGlobals::aspectRatio = savedAspect;
 }

@@ -278,11 +278,12 @@ TEST_F(BoatScenario, APadAloneAimsFiresAndStepsTheMountAsWellAsDriving)
 
   const float startX = input.mousePosition[0];
   ASSERT_TRUE(VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX));
-  Step(3);
+  Step(10);
   VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0);
   Step(1);
-  // 14 window points a frame (the test windows are small, so only a few frames).
-  EXPECT_GT(input.mousePosition[0], startX + 20.0f) << "the right stick moves the pointer";
+  // A tenth of a 16:9 window's width in ten frames.
+  EXPECT_GT(input.mousePosition[0], startX + 0.05f * static_cast<float>(EngineGlobals::windowWidth))
+    << "the right stick moves the pointer";
 
   ASSERT_EQ(Count("Bullet"), 0);
   VirtualPads::Tilt(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
