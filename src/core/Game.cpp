@@ -38,6 +38,12 @@ constexpr float LongestFrame = 0.1f;
 constexpr unsigned ScriptSeed = 1;
 const char* const TestLevelArgument = "--test-level";
 const char* const ScriptArgument = "--script";
+const char* const Usage =
+  "Usage: hullrun [LEVEL.lvl] [--test-level] [--script FILE]\n"
+  "  LEVEL.lvl      start straight in that level (one that can not be loaded is named, and the game starts as usual)\n"
+  "  --test-level   start in the test level\n"
+  "  --script FILE  play a recorded input script at 60 frames a second, then quit\n"
+  "  --help, -h     print this and quit\n";
 const char* const LevelExtension = ".lvl";
 
 bool IsLevelPath(const std::string& argument)
@@ -83,7 +89,12 @@ void Game::ReadArguments(const std::vector<std::string>& arguments)
   bool readingScript = false;
   for (const std::string& argument : arguments)
   {
-    if (argument == TestLevelArgument)
+    if (argument == "--help" || argument == "-h")
+    {
+      std::cout << Usage;
+      helpShown = true;
+    }
+    else if (argument == TestLevelArgument)
       firstState = LevelCheatState;
     else if (readingScript)
     {
@@ -244,6 +255,8 @@ int Game::Run()
 {
   if (argumentsFailed)
     return 1;
+  if (helpShown)
+    return 0;
   StartUp();
   if (playsScript)
     ScriptPlayer().Play(*this, script);

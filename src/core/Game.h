@@ -31,7 +31,8 @@ public:
   // Writes the window's picture to this PNG file while the next frame is drawn.
   void CaptureNextFrame(const std::string& path);
   // StartUp, then the script or frames while neither the quit flag nor a space says stop, Shutdown;
-  // 1 without starting when the script named on the command line can not be read.
+  // 1 without starting when the script named on the command line can not be read, 0 without starting when
+  // the usage was asked for.
   int Run();
 
   // The state start-up opens: the splash screen unless the command line asks for another.
@@ -48,6 +49,8 @@ private:
   bool playsScript = false;
   // A script that could not be read: Run says why and starts nothing.
   bool argumentsFailed = false;
+  // Asked for the usage, which is printed: Run starts nothing.
+  bool helpShown = false;
   std::string pendingPicture;
   // Whether the archetypes' sprite pictures and the first level's were handed to the background decoder,
   // which waits for the first frame so as not to slow it.

@@ -63,3 +63,28 @@ INSTANTIATE_TEST_SUITE_P(
     // With no display at all, which of the two faults comes depends on the video drivers SDL was built with.
     StartUpCase{"NoDisplay", "", nullptr}),
   CaseNames());
+
+// Asked for its usage, the game prints it and quits without opening a window: with no display at all it
+// still succeeds.
+TEST(GameUsageTest, HelpPrintsTheUsageAndStartsNothing)
+{
+  if (!std::filesystem::exists("hullrun"))
+    GTEST_SKIP() << "needs the built game beside the tests";
+  for (const char* asked : {"--help", "-h"})
+  {
+    SCOPED_TRACE(asked);
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ./hullrun ") + asked + " 2>/dev/null";
+    std::string printed;
+    FILE* game = popen(command.c_str(), "r");
+    ASSERT_NE(game, nullptr);
+    char buffer[256];
+    for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0;
+         count = fread(buffer, 1, sizeof buffer, game))
+      printed.append(buffer, count);
+    const int status = pclose(game);
+    EXPECT_EQ(printed.rfind("Usage: hullrun [LEVEL.lvl] [--test-level] [--script FILE]\n", 0), 0u) << printed;
+    EXPECT_NE(printed.find("--script FILE  play a recorded input script"), std::string::npos) << printed;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
