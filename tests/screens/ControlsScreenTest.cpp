@@ -76,32 +76,33 @@ TEST_F(ControlsScreenTest, ThePageNamesTheDriversKeysAsTheKeyboardPrintsThem)
   struct Case
   {
     const char* layout;
+    SDL_Keycode printedWhereUsHasW;
     const char* page;
     const char* picture;
   };
-  const auto useLayout = [this](const char* layout) {
-    const std::string command = std::string("setxkbmap ") + layout;
+  const auto useLayout = [this](const Case& c) {
+    const std::string command = std::string("setxkbmap ") + c.layout;
     if (std::system(command.c_str()) != 0)
       return false;
     // SDL learns of the new key map from the display's next events.
-    for (int frame = 0; frame < 5; ++frame)
+    for (int frame = 0; frame < 200 && SDL_GetKeyFromScancode(SDL_SCANCODE_W) != c.printedWhereUsHasW; ++frame)
     {
-      SDL_Delay(10);
+      SDL_Delay(5);
       Step(1);
     }
-    return true;
+    return SDL_GetKeyFromScancode(SDL_SCANCODE_W) == c.printedWhereUsHasW;
   };
   // Whatever happens, the display goes back to the US layout the other tests' keys are named in.
   struct UsLayoutAfter
   {
     ~UsLayoutAfter() { static_cast<void>(std::system("setxkbmap us")); }
   } restore;
-  for (const Case& c : {Case{"fr", "controlsAzerty", "Resources/Visual/Screens/controlsAzerty.png"},
-                        Case{"de", "controls", "Resources/Visual/Screens/controls.png"},
-                        Case{"us", "controls", "Resources/Visual/Screens/controls.png"}})
+  for (const Case& c : {Case{"fr", SDLK_z, "controlsAzerty", "Resources/Visual/Screens/controlsAzerty.png"},
+                        Case{"de", SDLK_w, "controls", "Resources/Visual/Screens/controls.png"},
+                        Case{"us", SDLK_w, "controls", "Resources/Visual/Screens/controls.png"}})
   {
     SCOPED_TRACE(c.layout);
-    ASSERT_TRUE(useLayout(c.layout)) << "setxkbmap could not set the layout";
+    ASSERT_TRUE(useLayout(c)) << "setxkbmap could not set the layout";
     StartAfresh();
     SpaceManager::Find(SpaceManager::PushBack(MenuMainState, CameraHeight))->paused = true;
     Show(ControlsScreenState);
