@@ -19,6 +19,28 @@ struct StartUpCase
 class StartUpFailureTest : public testing::TestWithParam<StartUpCase>
 {
 };
+
+struct Ended
+{
+  std::string printed;
+  int status = -1;
+};
+
+// Runs the built game beside the tests with no display and this environment and these arguments.
+Ended RunWithoutDisplay(const std::string& environment, const std::string& arguments)
+{
+  const std::string command =
+    "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " ./hullrun " + arguments + " 2>/dev/null";
+  Ended ended;
+  FILE* game = popen(command.c_str(), "r");
+  if (!game)
+    return ended;
+  char buffer[256];
+  for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0; count = fread(buffer, 1, sizeof buffer, game))
+    ended.printed.append(buffer, count);
+  ended.status = pclose(game);
+  return ended;
+}
 }
 
 // The game in a process of its own where no window or no OpenGL can be had: it prints the error log and
@@ -27,15 +49,8 @@ TEST_P(StartUpFailureTest, PrintsTheErrorLogAndExitsWithAFailure)
 {
   if (!std::filesystem::exists("hullrun"))
     GTEST_SKIP() << "needs the built game beside the tests";
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + GetParam().environment +
-                              " ./hullrun 2>/dev/null";
-  std::string printed;
-  FILE* game = popen(command.c_str(), "r");
-  ASSERT_NE(game, nullptr);
-  char buffer[256];
-  for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0; count = fread(buffer, 1, sizeof buffer, game))
-    printed.append(buffer, count);
-  const int status = pclose(game);
+  const auto [printed, status] = RunWithoutDisplay(GetParam().environment, "");
+  ASSERT_NE(status, -1) << "the game could not be run";
   if (GetParam().log)
   {
     EXPECT_EQ(printed, GetParam().log);
@@ -73,15 +88,8 @@ TEST(GameUsageTest, HelpPrintsTheUsageAndStartsNothing)
   for (const char* asked : {"--help", "-h"})
   {
     SCOPED_TRACE(asked);
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ./hullrun ") + asked + " 2>/dev/null";
-    std::string printed;
-    FILE* game = popen(command.c_str(), "r");
-    ASSERT_NE(game, nullptr);
-    char buffer[256];
-    for (std::size_t count = fread(buffer, 1, sizeof buffer, game); count > 0;
-         count = fread(buffer, 1, sizeof buffer, game))
-      printed.append(buffer, count);
-    const int status = pclose(game);
+    const auto [printed, status] = RunWithoutDisplay("", asked);
+    ASSERT_NE(status, -1) << "the game could not be run";
     EXPECT_EQ(printed.rfind("Usage: hullrun [LEVEL.lvl] [--test-level] [--script FILE]\n", 0), 0u) << printed;
     EXPECT_NE(printed.find("--script FILE  play a recorded input script"), std::string::npos) << printed;
     ASSERT_TRUE(WIFEXITED(status));
