@@ -66,9 +66,18 @@ std::vector<std::string> Level::Pictures(const std::string& levelPath)
   return {tileset};
 }
 
+bool Level::IsFirstLevel(const std::string& path)
+{
+  const std::string first = FirstLevelPath;
+  if (path == first)
+    return true;
+  const std::size_t start = path.size() > first.size() ? path.size() - first.size() : 0;
+  return start > 0 && path[start - 1] == '/' && path.compare(start, first.size(), first) == 0;
+}
+
 void Level::Load()
 {
-  if (levelPath == FirstLevelPath)
+  if (IsFirstLevel(levelPath))
   {
     GameFlags::dialoguePending = true;
     GameFlags::alternateSong = false;

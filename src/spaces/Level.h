@@ -16,6 +16,10 @@ class Level : public State
 public:
   // The first level: opening it queues the opening dialogue and resets the song choice.
   static constexpr const char* FirstLevelPath = "Resources/levels/Level1.lvl";
+  // The first level however its path was given: as the menus name it, or as the command line resolved it
+  // (absolute, to the source tree's file or the build's copy), so that a restart there plays the opening
+  // dialogue again as it does after the menus' start.
+  static bool IsFirstLevel(const std::string& path);
   static constexpr float PauseMenuCameraHeight = 30.0f;
 
   explicit Level(std::string levelPath);

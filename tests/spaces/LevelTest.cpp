@@ -228,7 +228,8 @@ TEST_F(LevelTest, TileMapsJoinTheRendererAfterLoadingAndLeaveOnUnload)
 
 struct FirstLevelCase
 {
-  bool firstLevel;
+  const char* name;
+  std::string path;
   bool dialoguePending;
   bool alternateSong;
 };
@@ -237,11 +238,12 @@ class LevelFlagsTest : public LevelTest, public testing::WithParamInterface<Firs
 {
 };
 
+// The first level however its path was given: the command line gives it absolute, from the source tree.
 TEST_P(LevelFlagsTest, OnlyTheFirstLevelQueuesTheDialogueAndResetsTheSong)
 {
   GameFlags::dialoguePending = false;
   GameFlags::alternateSong = true;
-  Level level(GetParam().firstLevel ? Level::FirstLevelPath : Levels + "older_form.json");
+  Level level(GetParam().path);
   CaptureStdout capture;
   level.Load();
   EXPECT_EQ(GameFlags::dialoguePending, GetParam().dialoguePending);
@@ -251,9 +253,14 @@ TEST_P(LevelFlagsTest, OnlyTheFirstLevelQueuesTheDialogueAndResetsTheSong)
   GameFlags::alternateSong = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, LevelFlagsTest,
-                         testing::Values(FirstLevelCase{true, true, false}, FirstLevelCase{false, false, true}),
-  [](const testing::TestParamInfo<FirstLevelCase>& info) { return info.param.firstLevel ? "FirstLevel" : "LaterLevel"; });
+INSTANTIATE_TEST_SUITE_P(
+  Paths, LevelFlagsTest,
+  testing::Values(FirstLevelCase{"FirstLevel", Level::FirstLevelPath, true, false},
+                  FirstLevelCase{"FirstLevelFromTheSourceTree",
+                                 std::string(HULLRUN_TESTS_ROOT) + "../" + Level::FirstLevelPath, true, false},
+                  FirstLevelCase{"ALevelOfTheSameNameElsewhere", Levels + "Level1.lvl", false, true},
+                  FirstLevelCase{"LaterLevel", Levels + "older_form.json", false, true}),
+  CaseNames());
 
 TEST_F(LevelTest, EscapePausesEverySpaceAndPushesThePauseMenu)
 {
