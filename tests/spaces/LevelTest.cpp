@@ -234,6 +234,11 @@ struct FirstLevelCase
   bool alternateSong;
 };
 
+void PrintTo(const FirstLevelCase& c, std::ostream* out)
+{
+  *out << c.path;
+}
+
 class LevelFlagsTest : public LevelTest, public testing::WithParamInterface<FirstLevelCase>
 {
 };
