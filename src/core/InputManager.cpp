@@ -90,6 +90,7 @@ void InputManager::HandleEvent(const SDL_Event& event)
   case SDL_MOUSEMOTION:
     mousePosition[0] = static_cast<float>(event.motion.x);
     mousePosition[1] = static_cast<float>(event.motion.y);
+    ++mouseMotions;
     break;
   case SDL_MOUSEBUTTONDOWN:
     if (event.button.button >= 1 && event.button.button <= 3)

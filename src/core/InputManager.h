@@ -76,6 +76,9 @@ public:
   bool mouseDown[3] = {};
   bool mouseLatch[3] = {};
   float mousePosition[2] = {0.0f, 0.0f};
+  // How many times the mouse itself has moved (the aiming pad moves the pointer too, but is not counted):
+  // what a menu's hover follows.
+  unsigned mouseMotions = 0;
   int focusLostCount = 0;
 
   InputManager() = default;

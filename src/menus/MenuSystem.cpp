@@ -140,9 +140,8 @@ int MenuSystem::HoveredRow(glm::vec2 mouse) const
 
 bool MenuSystem::PointerMoved(const InputManager& input)
 {
-  const glm::vec2 pointer(input.mousePosition[0], input.mousePosition[1]);
-  const bool moved = lastPointer && *lastPointer != pointer;
-  lastPointer = pointer;
+  const bool moved = lastMouseMotions && *lastMouseMotions != input.mouseMotions;
+  lastMouseMotions = input.mouseMotions;
   return moved;
 }
 

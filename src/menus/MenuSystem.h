@@ -51,10 +51,11 @@ public:
   // Set by the first transition this menu starts ("Credits" does not lock the menu), so a second press
   // while it fades starts no second one.
   bool transitionStarted = false;
-  // The pointer's window position at the last update, none before the first. Only a pointer that moves
-  // takes the selection: one left resting over the rows (where the gunner last aimed, or mid-screen as the
-  // game starts) would otherwise hold it against every key and pad press.
-  std::optional<glm::vec2> lastPointer;
+  // The mouse's motions counted at the last update, none before the first. Only a mouse that moves takes
+  // the selection: a pointer left resting over the rows (where the gunner last aimed, or mid-screen as the
+  // game starts) would otherwise hold it against every key and pad press, and the gunner's pad sweeping the
+  // pointer (still aiming as the driver pauses) would carry it off the row the driver's pad chose.
+  std::optional<unsigned> lastMouseMotions;
 
 private:
   bool PointerMoved(const InputManager& input);

@@ -153,6 +153,29 @@ TEST_F(PauseScenario, APlayStationPadsTriggerFiresWithoutPausingAndItsOptionsBut
   EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "options is the pad's Start";
 }
 
+// The gunner's pad moves the pointer the guns aim at; a menu's rows are chosen by the mouse and by the
+// driver's pad. The gunner still aiming as the driver paused swept the pointer over the pause menu's rows and
+// took the arrow with it, so the driver's button restarted the level instead of resuming it.
+TEST_F(PauseScenario, TheGunnersStickSweepingThePointerLeavesThePauseMenuOnResume)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
+  InputManager& input = *InputManager::GetInstance();
+  PressPadButton(seats[0], SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  const float startY = input.mousePosition[1];
+  ASSERT_TRUE(VirtualPads::Tilt(seats[1], SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MAX));
+  Step(20);
+  VirtualPads::Tilt(seats[1], SDL_CONTROLLER_AXIS_RIGHTY, 0);
+  Step(1);
+  ASSERT_GT(input.mousePosition[1], startY) << "the stick moved the pointer down over the rows";
+  PressPadButton(seats[0], SDL_CONTROLLER_BUTTON_A);
+  Step(5);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "resumed";
+  EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
+}
+
 // A click on "Resume" is the menu's; held a moment longer, it must not go on as the gunner's trigger.
 TEST_F(PauseScenario, ClickingResumeFiresNoShotAsThePlayGoesOn)
 {
