@@ -174,7 +174,7 @@ InputManager::Stick InputManager::LeftStick(int pad) const
 int InputManager::SeatOf(SDL_JoystickID instance, bool throughMapping) const
 {
   const int pad = PadIndex(instance);
-  if (pad < 0 || throughMapping != (mapped[pad].controller != nullptr))
+  if (pad < 0 || throughMapping != (seats[pad].controller != nullptr))
     return -1;
   return pad;
 }
@@ -207,7 +207,7 @@ void InputManager::HandleControllerButton(const SDL_ControllerButtonEvent& butto
   const auto which = static_cast<SDL_GameControllerButton>(button.button);
   if (const Uint8 direction = PadLayout::HatDirection(which))
   {
-    Uint8& dpad = mapped[pad].dpad;
+    Uint8& dpad = seats[pad].dpad;
     dpad = static_cast<Uint8>(down ? dpad | direction : dpad & ~direction);
     SetHat(pad, dpad);
     return;
@@ -243,8 +243,7 @@ void InputManager::SetHat(int pad, Uint8 value)
     return;
   }
   hats[pad].assign(HatValues, false);
-  for (bool& latch : hatLatch)
-    latch = false;
+  seats[pad].hatLatch.fill(false);
 }
 
 void InputManager::SetButton(int pad, int button, bool down)
@@ -253,7 +252,7 @@ void InputManager::SetButton(int pad, int button, bool down)
     return;
   buttons[pad][button] = down;
   if (!down && button < ButtonSlots)
-    buttonLatch[button] = false;
+    seats[pad].buttonLatch[button] = false;
 }
 
 bool InputManager::PadKnown(int pad) const
@@ -267,7 +266,7 @@ int InputManager::AimingPad() const
     return -1;
   if (PadKnown(1))
     return 1;
-  return PadCount() == 1 && PadKnown(0) && mapped[0].controller ? 0 : -1;
+  return PadCount() == 1 && PadKnown(0) && seats[0].controller ? 0 : -1;
 }
 
 int InputManager::PadCount() const
@@ -281,19 +280,22 @@ bool InputManager::JoystickButtonPressed(int pad, int button)
     return false;
   if (static_cast<std::size_t>(button) >= buttons[pad].size())
     return false;
-  return Latch(buttons[pad][button], buttonLatch[button]);
+  return Latch(buttons[pad][button], seats[pad].buttonLatch[button]);
 }
 
 bool InputManager::EitherPadButtonPressed(int button)
 {
-  return JoystickButtonPressed(0, button) || JoystickButtonPressed(1, button);
+  // Both are asked, so two pads pressing at once are one press, not one now and the other next frame.
+  const bool first = JoystickButtonPressed(0, button);
+  const bool second = JoystickButtonPressed(1, button);
+  return first || second;
 }
 
 bool InputManager::JoystickHatPressed(int pad, int hatValue)
 {
   if (!joysticksReady || !PadKnown(pad) || hatValue < 0 || hatValue >= HatValues)
     return false;
-  return Latch(hats[pad][hatValue], hatLatch[hatValue]);
+  return Latch(hats[pad][hatValue], seats[pad].hatLatch[hatValue]);
 }
 
 bool InputManager::JoystickHatDown(int pad, int hatValue) const
@@ -349,7 +351,7 @@ void InputManager::SetUpJoysticks()
     const std::size_t seat = FirstEmptySeat();
     joysticks[seat] = joystick;
     instanceIds[seat] = SDL_JoystickInstanceID(joystick);
-    mapped[seat] = MappedPad{controller};
+    seats[seat] = PadSeat{controller};
     const int buttonCount = controller ? PadLayout::ButtonCount : SDL_JoystickNumButtons(joystick);
     buttons[seat].assign(static_cast<std::size_t>(std::max(0, buttonCount)), false);
   }
@@ -370,7 +372,7 @@ std::size_t InputManager::FirstEmptySeat()
   triggers.emplace_back();
   buttons.emplace_back();
   hats.emplace_back(HatValues, false);
-  mapped.emplace_back();
+  seats.emplace_back();
   return joysticks.size() - 1;
 }
 
@@ -379,11 +381,11 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
   const int pad = PadIndex(instance);
   if (pad < 0)
     return;
-  if (mapped[pad].controller)
-    SDL_GameControllerClose(mapped[pad].controller);
+  if (seats[pad].controller)
+    SDL_GameControllerClose(seats[pad].controller);
   else
     SDL_JoystickClose(joysticks[pad]);
-  mapped[pad] = {};
+  seats[pad] = {};
   joysticks[pad] = nullptr;
   instanceIds[pad] = NoPad;
   sticks[pad] = {};
@@ -399,7 +401,7 @@ void InputManager::RemoveJoystick(SDL_JoystickID instance)
     triggers.pop_back();
     buttons.pop_back();
     hats.pop_back();
-    mapped.pop_back();
+    seats.pop_back();
   }
   joysticksReady = PadCount() > 0;
 }

@@ -33,7 +33,7 @@ public:
   bool MouseButtonDown(int button) const { return ValidMouse(button) && mouseDown[button]; }
   bool MouseButtonPressed(int button) { return ValidMouse(button) && Latch(mouseDown[button], mouseLatch[button]); }
   bool JoystickButtonPressed(int pad, int button);
-  // The button pressed on the first pad, or else on the second.
+  // The button pressed on either pad (both pressing at once is one press).
   bool EitherPadButtonPressed(int button);
   bool JoystickHatPressed(int pad, int hatValue);
   // Whether a pad's hat is held at this value now.
@@ -69,8 +69,6 @@ public:
   bool joysticksReady = false;
   bool keys[KeyCount] = {};
   bool keyLatch[KeyCount] = {};
-  bool buttonLatch[ButtonSlots] = {};
-  bool hatLatch[HatValues] = {};
   bool stickMoved = false;
   bool stickLatch = false;
   bool mouseDown[3] = {};
@@ -89,12 +87,16 @@ private:
   static bool Latch(bool down, bool& latch);
   static constexpr SDL_JoystickID NoPad = -1;
 
-  // A seat's pad as SDL knows it by make, read through its controller mapping (none for a pad it does not
-  // know, read as it numbers itself), and which way that mapping's d-pad buttons hold the hat.
-  struct MappedPad
+  // What a seat keeps besides its pad's state: the pad as SDL knows it by make, read through its controller
+  // mapping (none for a pad it does not know, read as it numbers itself), which way that mapping's d-pad
+  // buttons hold the hat, and the latches of its "pressed" queries. Each pad latches its own presses, so
+  // one player's press neither hides the other's nor, let go, makes the other's held button count again.
+  struct PadSeat
   {
     SDL_GameController* controller = nullptr;
     Uint8 dpad = SDL_HAT_CENTERED;
+    std::array<bool, ButtonSlots> buttonLatch{};
+    std::array<bool, HatValues> hatLatch{};
   };
 
   // The index of the pad with this SDL instance id, or -1.
@@ -122,5 +124,5 @@ private:
   // The spaces that focus loss paused; a space paused on purpose before (a menu under the settings
   // page, a level under the pause menu) is not among them and stays paused when the focus returns.
   std::vector<SpaceID> pausedByFocusLoss;
-  std::vector<MappedPad> mapped;
+  std::vector<PadSeat> seats;
 };

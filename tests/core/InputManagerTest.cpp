@@ -422,16 +422,50 @@ TEST_F(InputPadTest, HatDirectionsAccumulateUntilCentred)
   EXPECT_TRUE(input.JoystickHatPressed(0, SDL_HAT_UP)) << "centring clears the hat latches";
 }
 
-TEST_F(InputPadTest, ButtonLatchIsSharedByBothPads)
+// Each pad's press is its own: the driver holding a button or the hat one way neither hides the gunner's
+// press of the same, nor, when either lets go or centres, makes the other's held one count again.
+TEST_F(InputPadTest, EachPadLatchesItsOwnPresses)
+{
+  AttachPads(2);
+  struct Control
+  {
+    const char* name;
+    std::function<void(int pad, bool down)> set;
+    std::function<bool(int pad)> pressed;
+  };
+  const Control controls[] = {
+    {"button 7", [this](int pad, bool down) { Button(pad, 7, down); },
+     [this](int pad) { return input.JoystickButtonPressed(pad, 7); }},
+    {"hat right", [this](int pad, bool down) { Hat(pad, down ? SDL_HAT_RIGHT : SDL_HAT_CENTERED); },
+     [this](int pad) { return input.JoystickHatPressed(pad, SDL_HAT_RIGHT); }},
+  };
+  for (const Control& control : controls)
+  {
+    SCOPED_TRACE(control.name);
+    control.set(0, true);
+    EXPECT_TRUE(control.pressed(0));
+    control.set(1, true);
+    EXPECT_TRUE(control.pressed(1)) << "the driver's held press does not hide the gunner's";
+    EXPECT_FALSE(control.pressed(0));
+    EXPECT_FALSE(control.pressed(1));
+    control.set(1, false);
+    EXPECT_FALSE(control.pressed(0)) << "the gunner letting go does not make the driver's count again";
+    control.set(1, true);
+    EXPECT_TRUE(control.pressed(1)) << "a new press of the gunner's";
+    control.set(0, false);
+    control.set(1, false);
+  }
+  EXPECT_FALSE(input.JoystickButtonPressed(0, 40)) << "a button the pad does not have";
+}
+
+// Two pads pressing the same button at once are one press of either, not one now and the other next frame.
+TEST_F(InputPadTest, EitherPadPressingAtOnceIsOnePress)
 {
   AttachPads(2);
   Button(0, 7, true);
   Button(1, 7, true);
-  EXPECT_TRUE(input.JoystickButtonPressed(0, 7));
-  EXPECT_FALSE(input.JoystickButtonPressed(1, 7)) << "one latch per button number";
-  Button(1, 7, false);
-  EXPECT_TRUE(input.JoystickButtonPressed(0, 7)) << "any release clears the shared latch";
-  EXPECT_FALSE(input.JoystickButtonPressed(0, 40)) << "a button the pad does not have";
+  EXPECT_TRUE(input.EitherPadButtonPressed(7));
+  EXPECT_FALSE(input.EitherPadButtonPressed(7));
 }
 
 TEST_F(InputPadTest, SecondPadQueriesAreFalseWithOnePad)

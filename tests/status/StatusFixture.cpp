@@ -123,8 +123,6 @@ void StatusTest::TearDown()
       SDL_JoystickDetachVirtual(0);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
-  for (bool& latch : input->buttonLatch)
-    latch = false;
 
   standIns.reset();
   EngineGlobals::audioSystem = nullptr;
