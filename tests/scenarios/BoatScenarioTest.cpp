@@ -12,6 +12,7 @@
 #include "graphics/TextureSprite.h"
 #include "physics/Physics.h"
 #include "status/CharacterHealth.h"
+#include "status/GunnerInventory.h"
 
 #include <GL/glew.h>
 
@@ -294,6 +295,31 @@ TEST_F(BoatScenario, APadAloneAimsFiresAndStepsTheMountAsWellAsDriving)
 
   PressPadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_EQ(guns->selectedMount, 1) << "the right shoulder steps to the rear port mount";
+}
+
+// Both crew use their pad's d-pad at once: the driver choosing a system, the gunner a weapon. With the
+// pads' presses latched together, the gunner's press the same way was lost while the driver held, and the
+// driver's d-pad coming back to centre made the gunner's held press count again.
+TEST_F(BoatScenario, TheDriversAndTheGunnersDpadPressesAreEachTheirOwn)
+{
+  auto* inventory = boat->GetComponent<GunnerInventory>();
+  ASSERT_NE(inventory, nullptr);
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
+  const int system = EnergyDistribution::selectedSystem;
+  const int weapon = inventory->weaponCursor;
+
+  ASSERT_TRUE(VirtualPads::PushDpad(seats[0], SDL_HAT_RIGHT));
+  Step(2);
+  ASSERT_TRUE(VirtualPads::PushDpad(seats[1], SDL_HAT_RIGHT));
+  Step(2);
+  EXPECT_EQ(EnergyDistribution::selectedSystem, system + 1) << "the driver's press";
+  EXPECT_EQ(inventory->weaponCursor, weapon + 1) << "the gunner's press, while the driver still holds";
+  VirtualPads::PushDpad(seats[0], SDL_HAT_CENTERED);
+  Step(2);
+  EXPECT_EQ(inventory->weaponCursor, weapon + 1) << "the driver letting go is not another press of the gunner's";
+  VirtualPads::PushDpad(seats[1], SDL_HAT_CENTERED);
+  Step(1);
 }
 
 // The guns fire broadside: mount 0 covers port (+y), mount 2 (keypad 6) starboard.
