@@ -148,7 +148,7 @@ def confirmation():
     cv.paint(A.coverage(A.sd_segment(X, Y, *rule_a, *rule_b) - 1.5) * 0.5, (0.78, 0.86, 0.93))
     for action, y in CONFIRM_ROWS:
         A.place(cv, option_label(action), *px(0, y))
-    A.place(cv, A.text_picture("Return or click to choose", 54, bold=False), *px(0, -3.45))
+    A.place(cv, A.text_picture("Return, A / \u2715 or a click to choose", 46, bold=False), *px(0, -3.45))
     return cv.image()
 
 
