@@ -97,13 +97,16 @@ void MenuSystem::Update()
   if (options.empty() || !space)
     return;
   InputManager& input = *InputManager::GetInstance();
-  // A pad's Start pauses the game, so it resumes it too; it means nothing to a menu that can not resume.
-  const bool back =
-    input.KeyPressed(EscapeKey) || (Offers(ResumeOption) && input.EitherPadButtonPressed(InputManager::StartButton));
+  // A pad's Start pauses the game, so it resumes it too, as does the first pad's B, which backs out of every
+  // page. On a menu that can not resume, Escape alone asks whether to quit: the question opens on "Yes", and
+  // a pad player pressing B for "back" would be one press of A from quitting.
+  const bool resumes = Offers(ResumeOption);
+  const bool back = resumes ? MenuInput::BackPressed(input) || input.EitherPadButtonPressed(InputManager::StartButton)
+                            : input.KeyPressed(EscapeKey);
   if (back && !confirming)
   {
     // A menu that can resume the game goes at once; any other asks whether to quit.
-    if (Offers(ResumeOption))
+    if (resumes)
     {
       RunMenuAction(MenuAction::ResumeGame, *this);
       return;

@@ -176,6 +176,28 @@ TEST_F(PauseScenario, TheGunnersStickSweepingThePointerLeavesThePauseMenuOnResum
   EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
 }
 
+// B backs out of every page, so on the pause menu it resumes as Escape does. On the main menu it does not ask
+// whether to quit, as Escape does: the question opens on "Yes", one press of A from quitting.
+TEST_F(PauseScenario, ThePadsBResumesFromThePauseMenuAndDoesNotAskToQuitFromTheMainMenu)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  PressPadButton(seats[0], SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "B resumes";
+  EXPECT_FALSE(LevelSpace()->paused);
+
+  SpaceManager::Clear();
+  StateFactory::ResetExists();
+  level = SpaceManager::PushBack(MenuMainState, CameraHeight);
+  Step(2);
+  PressPadButton(seats[0], SDL_CONTROLLER_BUTTON_B);
+  Step(1);
+  EXPECT_EQ(Count("confirmation"), 0) << "no quit question";
+}
+
 // A click on "Resume" is the menu's; held a moment longer, it must not go on as the gunner's trigger.
 TEST_F(PauseScenario, ClickingResumeFiresNoShotAsThePlayGoesOn)
 {
