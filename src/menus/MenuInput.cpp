@@ -48,4 +48,10 @@ bool HeldRight(const InputManager& input)
   return input.KeyDown(SDL_SCANCODE_RIGHT) || input.JoystickHatDown(FirstPad, SDL_HAT_RIGHT) ||
          input.LeftStick(FirstPad)[0] > 0.0f;
 }
+
+bool HeldDown(const InputManager& input)
+{
+  return input.KeyDown(SDL_SCANCODE_DOWN) || input.JoystickHatDown(FirstPad, SDL_HAT_DOWN) ||
+         input.LeftStick(FirstPad)[1] > 0.0f;
+}
 }

@@ -12,7 +12,8 @@ int Step(InputManager& input);
 bool ConfirmPressed(InputManager& input);
 // A press that steps back out of a page: Escape or the first pad's second button.
 bool BackPressed(InputManager& input);
-// Whether the player holds left (or right): the arrow key, the first pad's hat or its left stick.
+// Whether the player holds left (or right, or down): the arrow key, the first pad's hat or its left stick.
 bool HeldLeft(const InputManager& input);
 bool HeldRight(const InputManager& input);
+bool HeldDown(const InputManager& input);
 }

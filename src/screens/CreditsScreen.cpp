@@ -65,7 +65,7 @@ void CreditsScreen::Load()
 
 bool CreditsScreen::Update()
 {
-  const float speed = InputManager::GetInstance()->KeyDown(SDL_SCANCODE_DOWN) ? FastSpeed : Speed;
+  const float speed = MenuInput::HeldDown(*InputManager::GetInstance()) ? FastSpeed : Speed;
   const bool scrolledAway = creditsTransform && creditsTransform->position.y > OutOfView();
   // A press while the screen already fades out is taken and ignored: a second transition would make a
   // second main menu.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -23,24 +25,39 @@ protected:
   }
 };
 
+// Down, or the first pad's d-pad or stick held down, as a pad player has no Down key at hand.
 TEST_F(CreditsScreenTest, TheCreditsScrollUpAndFiveTimesFasterWhileDownIsHeld)
 {
-  for (StateType type : {CreditsScreenState, EndCreditsScreenState})
+  const std::vector<SDL_Joystick*> pads = PlugInPads(1);
+  ASSERT_EQ(pads.size(), 1u) << SDL_GetError();
+  struct Holder
   {
-    SCOPED_TRACE(static_cast<int>(type));
-    StartAfresh();
-    Show(type);
-    ASSERT_NE(Screen<CreditsScreen>(), nullptr);
-    EXPECT_EQ(CreditsY(), -62.0f);
-    StepFor(1.0f);
-    EXPECT_NEAR(CreditsY(), -59.0f, 1e-3f);
-    Key(SDL_SCANCODE_DOWN, true);
-    Step(1);
-    StepFor(1.0f);
-    Key(SDL_SCANCODE_DOWN, false);
-    Step(1);
-    EXPECT_NEAR(CreditsY(), -59.0f + 15.0f * (1.0f + FrameTime) + 3.0f * FrameTime, 1e-3f);
-  }
+    const char* name;
+    std::function<void(bool)> hold;
+  };
+  const Holder holders[] = {
+    {"Down", [this](bool down) { Key(SDL_SCANCODE_DOWN, down); }},
+    {"the pad's d-pad", [&pads](bool down) { VirtualPads::PushDpad(pads[0], down ? SDL_HAT_DOWN : SDL_HAT_CENTERED); }},
+    {"the pad's stick",
+     [&pads](bool down) { VirtualPads::Tilt(pads[0], SDL_CONTROLLER_AXIS_LEFTY, down ? SDL_JOYSTICK_AXIS_MAX : 0); }},
+  };
+  for (StateType type : {CreditsScreenState, EndCreditsScreenState})
+    for (const Holder& holder : holders)
+    {
+      SCOPED_TRACE(std::to_string(static_cast<int>(type)) + ", " + holder.name);
+      StartAfresh();
+      Show(type);
+      ASSERT_NE(Screen<CreditsScreen>(), nullptr);
+      EXPECT_EQ(CreditsY(), -62.0f);
+      StepFor(1.0f);
+      EXPECT_NEAR(CreditsY(), -59.0f, 1e-3f);
+      holder.hold(true);
+      Step(1);
+      StepFor(1.0f);
+      holder.hold(false);
+      Step(1);
+      EXPECT_NEAR(CreditsY(), -59.0f + 15.0f * (1.0f + FrameTime) + 3.0f * FrameTime, 1e-3f);
+    }
 }
 
 TEST_F(CreditsScreenTest, OnlyTheFirstExitPressFadesToTheOneMainMenu)
