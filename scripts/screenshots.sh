@@ -20,6 +20,10 @@ scene Resources/levels/Level1.lvl --script tools/screenshots/shield.script
 scene Resources/levels/Level1.lvl --script tools/screenshots/firing.script
 scene Resources/levels/Level1.lvl --script tools/screenshots/flamethrower.script
 screen=1024x768 scene --script tools/screenshots/narrow.script
+# The keyboard layout is the virtual display's own (kept with -noreset, which stops the server going back to
+# its defaults as setxkbmap disconnects), so the AZERTY page changes nothing elsewhere.
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24 -noreset" \
+  sh -c 'setxkbmap fr && exec "$1" --script tools/screenshots/azerty.script' sh "$root/build/hullrun" >/dev/null
 # The fight pictures come from the playthrough bot's own recorded play.
 fight="$(mktemp)"
 /usr/bin/python3 tools/screenshots/with_shots.py tests/bots/Level1.script "$fight" 31.3=docs/broken-wall.png
