@@ -222,12 +222,12 @@ void InputManager::SetAxis(int pad, int axis, Sint16 value)
   const float direction = AxisDirection(value);
   switch (axis)
   {
-  case 0: sticks[pad].first[0] = direction; break;
-  case 1: sticks[pad].first[1] = direction; break;
-  case 3: sticks[pad].second[0] = direction; break;
-  case 4: sticks[pad].second[1] = direction; break;
-  case 5: triggers[pad].first[1] = direction; break;
-  case 2: triggers[pad].second[1] = direction; break;
+  case PadLayout::LeftX: sticks[pad].first[0] = direction; break;
+  case PadLayout::LeftY: sticks[pad].first[1] = direction; break;
+  case PadLayout::RightX: sticks[pad].second[0] = direction; break;
+  case PadLayout::RightY: sticks[pad].second[1] = direction; break;
+  case PadLayout::RightTrigger: triggers[pad].first[1] = direction; break;
+  case PadLayout::LeftTrigger: triggers[pad].second[1] = direction; break;
   default: break;
   }
 }
@@ -264,9 +264,9 @@ int InputManager::AimingPad() const
 {
   if (!joysticksReady)
     return -1;
-  if (PadKnown(1))
-    return 1;
-  return PadCount() == 1 && PadKnown(0) && seats[0].controller ? 0 : -1;
+  if (PadKnown(GunnerPad))
+    return GunnerPad;
+  return PadCount() == 1 && PadKnown(DriverPad) && seats[DriverPad].controller ? DriverPad : -1;
 }
 
 int InputManager::PadCount() const
@@ -286,8 +286,8 @@ bool InputManager::JoystickButtonPressed(int pad, int button)
 bool InputManager::EitherPadButtonPressed(int button)
 {
   // Both are asked, so two pads pressing at once are one press, not one now and the other next frame.
-  const bool first = JoystickButtonPressed(0, button);
-  const bool second = JoystickButtonPressed(1, button);
+  const bool first = JoystickButtonPressed(DriverPad, button);
+  const bool second = JoystickButtonPressed(GunnerPad, button);
   return first || second;
 }
 

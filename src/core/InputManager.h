@@ -17,8 +17,9 @@ public:
   static constexpr int HatValues = 60;
   static constexpr int ButtonSlots = 64;
   using Stick = std::array<float, 2>;
-  // A pad's Start: either pad's pauses the game and resumes it.
-  static constexpr int StartButton = 7;
+  // The seats: the first pad plugged in drives (and works the menus), the second guns.
+  static constexpr int DriverPad = 0;
+  static constexpr int GunnerPad = 1;
 
   static InputManager* GetInstance();
 

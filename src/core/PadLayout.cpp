@@ -6,17 +6,17 @@ int Button(SDL_GameControllerButton button)
 {
   switch (button)
   {
-  case SDL_CONTROLLER_BUTTON_A: return 0;
-  case SDL_CONTROLLER_BUTTON_B: return 1;
-  case SDL_CONTROLLER_BUTTON_X: return 2;
-  case SDL_CONTROLLER_BUTTON_Y: return 3;
-  case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 4;
-  case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 5;
-  case SDL_CONTROLLER_BUTTON_BACK: return 6;
-  case SDL_CONTROLLER_BUTTON_START: return 7;
-  case SDL_CONTROLLER_BUTTON_GUIDE: return 8;
-  case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 9;
-  case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 10;
+  case SDL_CONTROLLER_BUTTON_A: return A;
+  case SDL_CONTROLLER_BUTTON_B: return B;
+  case SDL_CONTROLLER_BUTTON_X: return X;
+  case SDL_CONTROLLER_BUTTON_Y: return Y;
+  case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return LeftShoulder;
+  case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return RightShoulder;
+  case SDL_CONTROLLER_BUTTON_BACK: return Back;
+  case SDL_CONTROLLER_BUTTON_START: return Start;
+  case SDL_CONTROLLER_BUTTON_GUIDE: return Guide;
+  case SDL_CONTROLLER_BUTTON_LEFTSTICK: return LeftStickPress;
+  case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return RightStickPress;
   default: return None;
   }
 }
@@ -25,12 +25,12 @@ int Axis(SDL_GameControllerAxis axis)
 {
   switch (axis)
   {
-  case SDL_CONTROLLER_AXIS_LEFTX: return 0;
-  case SDL_CONTROLLER_AXIS_LEFTY: return 1;
-  case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return 2;
-  case SDL_CONTROLLER_AXIS_RIGHTX: return 3;
-  case SDL_CONTROLLER_AXIS_RIGHTY: return 4;
-  case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return 5;
+  case SDL_CONTROLLER_AXIS_LEFTX: return LeftX;
+  case SDL_CONTROLLER_AXIS_LEFTY: return LeftY;
+  case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return LeftTrigger;
+  case SDL_CONTROLLER_AXIS_RIGHTX: return RightX;
+  case SDL_CONTROLLER_AXIS_RIGHTY: return RightY;
+  case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return RightTrigger;
   default: return None;
   }
 }

@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Heading.h"
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/OwnerSpace.h"
 #include "gameplay/Projectile.h"
@@ -52,8 +53,8 @@ constexpr Mount Mounts[BoatShoot::MountCount] = {{0.175f, 0.3f, HalfPi, 92},    
 // aiming pad's shoulder buttons step round the hull: front port, rear port, rear starboard, front
 // starboard.
 constexpr int NearestMountButton = 2;
-constexpr int PreviousMountButton = 4;
-constexpr int NextMountButton = 5;
+constexpr int PreviousMountButton = PadLayout::LeftShoulder;
+constexpr int NextMountButton = PadLayout::RightShoulder;
 constexpr int RoundTheHull[BoatShoot::MountCount] = {0, 1, 3, 2};
 
 // The mount a step (+1 or -1) round the hull from this one.

@@ -37,7 +37,7 @@ constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;
 constexpr float AutopilotPeriod = 0.5f;
 // The driver's pad: its left stick steers as A and D do and, pushed up or down, drives as W and S do.
-constexpr int DriverPad = 0;
+constexpr int DriverPad = InputManager::DriverPad;
 
 // The autopilot's last choices; like the autopilot flag, one for every boat.
 int autopilotSteer = 0;

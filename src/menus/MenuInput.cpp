@@ -1,14 +1,13 @@
 #include "menus/MenuInput.h"
 
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 
 #include <SDL2/SDL.h>
 
 namespace
 {
-constexpr int FirstPad = 0;
-constexpr int ConfirmButton = 0;
-constexpr int BackButton = 1;
+constexpr int FirstPad = InputManager::DriverPad;
 // StickFlick's answers: the stick's y is negative when pushed up.
 constexpr int StickPushedUp = 1;
 constexpr int StickPushedDown = 2;
@@ -29,12 +28,12 @@ int Step(InputManager& input)
 
 bool ConfirmPressed(InputManager& input)
 {
-  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(FirstPad, ConfirmButton);
+  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(FirstPad, PadLayout::A);
 }
 
 bool BackPressed(InputManager& input)
 {
-  return input.KeyPressed(SDL_SCANCODE_ESCAPE) || input.JoystickButtonPressed(FirstPad, BackButton);
+  return input.KeyPressed(SDL_SCANCODE_ESCAPE) || input.JoystickButtonPressed(FirstPad, PadLayout::B);
 }
 
 bool HeldLeft(const InputManager& input)

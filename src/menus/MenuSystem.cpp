@@ -4,6 +4,7 @@
 #include "audio/SoundEmitter.h"
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "gameplay/OwnerSpace.h"
 #include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
@@ -101,7 +102,7 @@ void MenuSystem::Update()
   // page. On a menu that can not resume, Escape alone asks whether to quit: the question opens on "Yes", and
   // a pad player pressing B for "back" would be one press of A from quitting.
   const bool resumes = Offers(ResumeOption);
-  const bool back = resumes ? MenuInput::BackPressed(input) || input.EitherPadButtonPressed(InputManager::StartButton)
+  const bool back = resumes ? MenuInput::BackPressed(input) || input.EitherPadButtonPressed(PadLayout::Start)
                             : input.KeyPressed(EscapeKey);
   if (back && !confirming)
   {

@@ -1,6 +1,7 @@
 #include "screens/LoseScreen.h"
 
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "gameplay/GameFlags.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuInput.h"
@@ -16,7 +17,6 @@
 namespace
 {
 constexpr float LevelCameraHeight = 30.0f;
-constexpr int RestartButton = 0;
 const char* const Music = "PlayerLose";
 
 const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> State* { return new LoseScreen; });
@@ -34,7 +34,7 @@ bool LoseScreen::Update()
   if (leaving)
     return true;
   InputManager* input = InputManager::GetInstance();
-  if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(0, RestartButton))
+  if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(InputManager::DriverPad, PadLayout::A))
   {
     // Still held as the level starts, the press would be the new boat's too: its inventory's Return.
     input->TakeKeyPress(SDL_SCANCODE_RETURN);

@@ -1,6 +1,7 @@
 #include "screens/SplashSequence.h"
 
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
@@ -12,7 +13,7 @@ namespace
 constexpr float ScreenHeight = 30.0f;
 constexpr int LeftButton = 0;
 constexpr int RightButton = 2;
-constexpr int PadButtons[] = {0, 6};
+constexpr int PadButtons[] = {PadLayout::A, PadLayout::Back};
 constexpr int Pads = 2;
 }
 

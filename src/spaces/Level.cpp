@@ -3,6 +3,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "gameplay/GameFlags.h"
 #include "graphics/Renderer.h"
 #include "graphics/ShaderPool.h"
@@ -171,7 +172,7 @@ void Level::PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileS
 bool Level::Update()
 {
   InputManager* input = InputManager::GetInstance();
-  if (input->EitherPadButtonPressed(InputManager::StartButton))
+  if (input->EitherPadButtonPressed(PadLayout::Start))
     OpenPauseMenu();
   if (input->KeyPressed(EscapeKey))
     OpenPauseMenu();

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int DriverPad = 0;
+constexpr int DriverPad = InputManager::DriverPad;
 constexpr int HatUp = SDL_HAT_UP;
 constexpr int HatRight = SDL_HAT_RIGHT;
 constexpr int HatDown = SDL_HAT_DOWN;

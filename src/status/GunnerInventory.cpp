@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/InputManager.h"
+#include "core/PadLayout.h"
 #include "gameplay/BoatShoot.h"
 #include "gameplay/WeaponRecord.h"
 #include "objects/Archetypes.h"
@@ -17,8 +18,8 @@
 
 namespace
 {
-constexpr int GunnerPad = 1;
-constexpr int ConfirmButton = 0;
+constexpr int GunnerPad = InputManager::GunnerPad;
+constexpr int ConfirmButton = PadLayout::A;
 constexpr int HatRight = SDL_HAT_RIGHT;
 constexpr int HatLeft = SDL_HAT_LEFT;
 const char* const ComponentName = "GunnerInventory";
