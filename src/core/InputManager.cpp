@@ -58,6 +58,7 @@ bool InputManager::Latch(bool down, bool& latch)
 
 void InputManager::Update()
 {
+  padLeft = false;
   if (const int aiming = AimingPad(); aiming >= 0)
   {
     const Stick& stick = sticks[static_cast<std::size_t>(aiming)].second;
@@ -108,7 +109,10 @@ void InputManager::HandleEvent(const SDL_Event& event)
   case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(event.cbutton, true); break;
   case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton, false); break;
   case SDL_JOYDEVICEADDED: SetUpJoysticks(); break;
-  case SDL_JOYDEVICEREMOVED: RemoveJoystick(event.jdevice.which); break;
+  case SDL_JOYDEVICEREMOVED:
+    padLeft = padLeft || PadIndex(event.jdevice.which) >= 0;
+    RemoveJoystick(event.jdevice.which);
+    break;
   case SDL_AUDIODEVICEREMOVED:
     if (EngineGlobals::audioSystem)
       EngineGlobals::audioSystem->HandleDeviceRemoved(event.adevice);

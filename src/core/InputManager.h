@@ -78,6 +78,9 @@ public:
   // How many times the mouse itself has moved (the aiming pad moves the pointer too, but is not counted):
   // what a menu's hover follows.
   unsigned mouseMotions = 0;
+  // Whether a pad in a seat was pulled out, or went flat, among this frame's events: the level pauses for
+  // it, as its player can no longer steer or shoot.
+  bool padLeft = false;
   int focusLostCount = 0;
 
   InputManager() = default;

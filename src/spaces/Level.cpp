@@ -174,7 +174,7 @@ bool Level::Update()
   InputManager* input = InputManager::GetInstance();
   if (input->EitherPadButtonPressed(PadLayout::Start))
     OpenPauseMenu();
-  if (input->KeyPressed(EscapeKey))
+  if (input->KeyPressed(EscapeKey) || input->padLeft)
     OpenPauseMenu();
 
   if (!cheatTransitionStarted && input->KeyDown(LeftControlKey))

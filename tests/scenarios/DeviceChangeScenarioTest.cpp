@@ -50,6 +50,7 @@ protected:
     Step(1);
   }
 
+  // Pulls out the pad in this seat, and goes on from the pause menu that opens for it.
   void Unplug(int seat)
   {
     const SDL_JoystickID instance = Input().instanceIds.at(seat);
@@ -57,6 +58,9 @@ protected:
       if (SDL_JoystickGetDeviceInstanceID(i) == instance)
         SDL_JoystickDetachVirtual(i);
     Step(1);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the game waits for the pad";
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
   }
 
   // Pushes the hat of the pad in this seat one way and lets it go, a frame each.

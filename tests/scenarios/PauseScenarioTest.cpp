@@ -153,6 +153,35 @@ TEST_F(PauseScenario, APlayStationPadsTriggerFiresWithoutPausingAndItsOptionsBut
   EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "options is the pad's Start";
 }
 
+// A pad pulled out, or gone flat, mid-fight leaves its player unable to steer or shoot while the enemies go
+// on: the game waits under the pause menu. A pad that leaves while the menu is open pauses nothing more once
+// the player has chosen to go on without it.
+TEST_F(PauseScenario, APadPulledOutInPlayPausesTheGameButNotOnceTheMenuIsLeftWithoutIt)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
+  Step(5);
+  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "pads plugged in pause nothing";
+  SDL_Joystick* driver = seats[0];
+
+  ASSERT_EQ(SDL_JoystickDetachVirtual(1), 0) << SDL_GetError();
+  Step(1);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the gunner's pad left";
+  EXPECT_TRUE(LevelSpace()->paused);
+  PressPadButton(driver, SDL_CONTROLLER_BUTTON_START, 2);
+  ASSERT_FALSE(StateFactory::StateExists(MenuPauseState)) << "the driver's Start resumes";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
+  Step(2);
+  Tap(SDL_SCANCODE_ESCAPE);
+  Step(10);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "resumed on the keyboard, the game plays on";
+  EXPECT_FALSE(LevelSpace()->paused);
+}
+
 // The gunner's pad moves the pointer the guns aim at; a menu's rows are chosen by the mouse and by the
 // driver's pad. The gunner still aiming as the driver paused swept the pointer over the pause menu's rows and
 // took the arrow with it, so the driver's button restarted the level instead of resuming it.

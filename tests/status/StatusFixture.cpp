@@ -110,13 +110,7 @@ void StatusTest::TearDown()
     Key(static_cast<SDL_Scancode>(key), false);
   for (std::size_t pad = 0; pad < input->instanceIds.size(); ++pad)
     Hat(static_cast<int>(pad), SDL_HAT_CENTERED);
-  while (!input->instanceIds.empty())
-  {
-    SDL_Event removed{};
-    removed.type = SDL_JOYDEVICEREMOVED;
-    removed.jdevice.which = input->instanceIds.back();
-    input->HandleEvent(removed);
-  }
+  input->CloseJoysticks();
   if (padsAttached)
   {
     while (SDL_NumJoysticks() > 0)
