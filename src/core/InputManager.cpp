@@ -59,6 +59,9 @@ bool InputManager::Latch(bool down, bool& latch)
 void InputManager::Update()
 {
   padLeft = false;
+  // A push that outlived the frame it began in is no longer a flick: a driver still holding the stick to
+  // drive as the pause menu opens has not asked it to step.
+  stickLatch = LeftStick(DriverPad)[1] != 0.0f;
   if (const int aiming = AimingPad(); aiming >= 0)
   {
     const Stick& stick = sticks[static_cast<std::size_t>(aiming)].second;

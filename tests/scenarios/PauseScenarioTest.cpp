@@ -153,6 +153,41 @@ TEST_F(PauseScenario, APlayStationPadsTriggerFiresWithoutPausingAndItsOptionsBut
   EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "options is the pad's Start";
 }
 
+// The driver holds the stick to drive and is still holding it as Start pauses: that push belongs to the play.
+// Taken for a flick by the menu that opened under it, it put the arrow on "MainMenu" (held ahead) or
+// "Restart" (held astern), so the driver's A asked to quit or restarted the level at once.
+TEST_F(PauseScenario, TheDriversStickHeldAsThePauseMenuOpensLeavesItOnResume)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  SDL_Joystick* driver = seats[0];
+  for (const Sint16 held : {SDL_JOYSTICK_AXIS_MIN, SDL_JOYSTICK_AXIS_MAX})
+  {
+    SCOPED_TRACE(held < 0 ? "held ahead" : "held astern");
+    ASSERT_TRUE(VirtualPads::Tilt(driver, SDL_CONTROLLER_AXIS_LEFTY, held));
+    Step(30);
+    PressPadButton(driver, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+    VirtualPads::Tilt(driver, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Step(2);
+    PressPadButton(driver, SDL_CONTROLLER_BUTTON_A);
+    Step(5);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "A on Resume resumes";
+    EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
+    EXPECT_EQ(Count("confirmation"), 0) << "no question to quit";
+  }
+
+  PressPadButton(driver, SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  ASSERT_TRUE(VirtualPads::Tilt(driver, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX));
+  Step(2);
+  VirtualPads::Tilt(driver, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  Step(2);
+  PressPadButton(driver, SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(StateFactory::StateExists(TransitionState)) << "a push made on the menu steps it, down to Restart";
+}
+
 // A pad pulled out, or gone flat, mid-fight leaves its player unable to steer or shoot while the enemies go
 // on: the game waits under the pause menu. A pad that leaves while the menu is open pauses nothing more once
 // the player has chosen to go on without it.
