@@ -261,10 +261,10 @@ void AudioSystem::Update()
 
 void AudioSystem::SetMasterVolume(float volume)
 {
-  if (!on)
-    return;
+  // Kept with no sound too: it is the player's choice, which the settings file keeps for a run with sound.
   masterVolume = LimitVolume(volume);
-  QueueMasterGain();
+  if (on)
+    QueueMasterGain();
 }
 
 void AudioSystem::SetFade(float level)
@@ -290,29 +290,30 @@ void AudioSystem::SetMasterPaused(bool paused)
 
 float AudioSystem::GetBusVolume(const std::string& name) const
 {
-  if (!on)
-    return 1.0f;
   auto found = busVolumes.find(name);
-  if (found == busVolumes.end())
-  {
+  if (found != busVolumes.end())
+    return found->second;
+  if (on)
     ReportAudioError("unknown bus " + Quoted(name));
-    return 1.0f;
-  }
-  return found->second;
+  return 1.0f;
 }
 
 void AudioSystem::SetBusVolume(const std::string& name, float volume)
 {
-  if (!on)
-    return;
   auto found = busVolumes.find(name);
   if (found == busVolumes.end())
   {
-    ReportAudioError("unknown bus " + Quoted(name));
-    return;
+    if (on)
+    {
+      ReportAudioError("unknown bus " + Quoted(name));
+      return;
+    }
+    // With no sound the banks that name the buses are not read; the volume is kept as the master's is.
+    found = busVolumes.emplace(name, 1.0f).first;
   }
   found->second = LimitVolume(volume);
-  Queue([name, level = found->second](AudioMixer& target) { target.SetBusVolume(name, level); });
+  if (on)
+    Queue([name, level = found->second](AudioMixer& target) { target.SetBusVolume(name, level); });
 }
 
 void AudioSystem::HandleDeviceRemoved(const SDL_AudioDeviceEvent& event)

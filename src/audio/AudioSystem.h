@@ -61,7 +61,8 @@ public:
   void Update();
 
   // The player's master volume, and the fade a screen transition lays over it: the mix hears their product,
-  // so a fade never changes the volume the player chose.
+  // so a fade never changes the volume the player chose. The master's and the buses' volumes are kept with
+  // no sound too, so that the settings saved on a silent run keep the player's choice.
   float GetMasterVolume() const { return masterVolume; }
   void SetMasterVolume(float volume);
   float GetFade() const { return fade; }

@@ -32,7 +32,7 @@ SDL_Event Focus(Uint8 change)
 }
 }
 
-TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
+TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoNothingPlaysAndTheVolumesAreKept)
 {
   const std::string previous = std::getenv("SDL_AUDIODRIVER");
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -53,7 +53,8 @@ TEST_F(AudioTest, WithoutASoundDeviceOneLineSaysSoAndEveryCallDoesNothing)
     audio.Update();
     EXPECT_FALSE(audio.IsOn());
     EXPECT_FALSE(audio.IsEventPlaying("event:/Test/ramp"));
-    EXPECT_EQ(audio.GetMasterVolume(), 1.0f);
+    EXPECT_EQ(audio.GetMasterVolume(), 0.5f) << "the player's choice is kept for the settings file";
+    EXPECT_EQ(audio.GetBusVolume("bus:/Nowhere"), 0.5f);
     EXPECT_EQ(audio.GetBusVolume("bus:/SFX"), 1.0f);
     EXPECT_FALSE(audio.IsMasterPaused());
     EXPECT_EQ(audio.GetLevelMusic("LevelOne"), "");
@@ -147,7 +148,7 @@ TEST_P(DeviceLossTest, ALostDeviceIsReplacedAndThePlayingEventsCarryOn)
   EXPECT_EQ(Peak(std::vector<float>(cut.left.begin() + 2048, cut.left.end())), 0.0f);
 }
 
-TEST_F(AudioTest, ALostDeviceWithNoReplacementTurnsTheSoundOffAndEveryCallThenDoesNothing)
+TEST_F(AudioTest, ALostDeviceWithNoReplacementTurnsTheSoundOffNothingPlaysAndTheVolumesAreKept)
 {
   auto audio = StartAudio(RampBank);
   EngineGlobals::audioSystem = audio.get();
@@ -179,7 +180,7 @@ TEST_F(AudioTest, ALostDeviceWithNoReplacementTurnsTheSoundOffAndEveryCallThenDo
   setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
   EXPECT_FALSE(audio->IsOn());
   EXPECT_FALSE(audio->IsEventPlaying("event:/Test/ramp"));
-  EXPECT_EQ(audio->GetMasterVolume(), 1.0f);
+  EXPECT_EQ(audio->GetMasterVolume(), 0.5f) << "the player's choice is kept for the settings file";
   EXPECT_FALSE(audio->IsMasterPaused());
   EXPECT_EQ(printed.rfind("Audio is off: the sound device was lost and no other could be opened (", 0), 0u) << printed;
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;

@@ -268,3 +268,45 @@ TEST_F(SettingsRestoreTest, TheGameStartsWithTheSettingsOfTheLastRun)
   EXPECT_NEAR(page->musicKnob->position.x, 28.0f * 0.4f - 6.0f, 1e-5f);
   EXPECT_NEAR(page->effectsKnob->position.x, 28.0f * 0.6f - 6.0f, 1e-5f);
 }
+
+// No sound device opens, and the game plays on silent; the volumes chosen on a run with sound are still the
+// player's. Read back from the silent audio as full, any change on the page (here the window mode) wrote
+// them over with 1.
+class SettingsWithoutSoundTest : public SettingsRestoreTest
+{
+protected:
+  void BeforeStartUp() override
+  {
+    SettingsRestoreTest::BeforeStartUp();
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"))
+      previousDriver = driver;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  }
+
+  void TearDown() override
+  {
+    SettingsRestoreTest::TearDown();
+    if (previousDriver.empty())
+      unsetenv("SDL_AUDIODRIVER");
+    else
+      setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+  }
+
+  std::string previousDriver;
+};
+
+TEST_F(SettingsWithoutSoundTest, ChangingTheWindowModeKeepsTheVolumesOfTheLastRunWithSound)
+{
+  ASSERT_FALSE(Audio().IsOn());
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
+  EXPECT_NEAR(page->musicKnob->position.x, 28.0f * 0.4f - 6.0f, 1e-5f) << "the page shows the music as chosen";
+  PointAt({LabelX, LabelY(SettingsMenu::FullscreenRow)});
+  Step(1);
+  Click();
+  ASSERT_TRUE(EngineGlobals::fullscreen);
+  const PlayerSettings kept = SettingsFile::Read(SettingsPath());
+  EXPECT_TRUE(kept.fullscreen);
+  EXPECT_FLOAT_EQ(kept.masterVolume, 0.3f);
+  EXPECT_FLOAT_EQ(kept.musicVolume, 0.4f);
+  EXPECT_FLOAT_EQ(kept.effectsVolume, 0.6f);
+}
