@@ -92,11 +92,6 @@ void Restart(MenuSystem& menu)
   menu.locked = true;
 }
 
-bool StartsTransition(MenuAction action)
-{
-  return action == MenuAction::StartGame || action == MenuAction::Credits || action == MenuAction::CreditsQuit ||
-         action == MenuAction::MainMenu || action == MenuAction::Restart;
-}
 }
 
 void FadeToMainMenu()
@@ -113,7 +108,9 @@ MenuOption FindMenuOption(const std::string& name)
 void RunMenuAction(MenuAction action, MenuSystem& menu)
 {
   Space* own = OwnerSpace(*menu.owner);
-  if (!own || (menu.transitionStarted && StartsTransition(action)))
+  // Once a transition has begun only quitting goes on: a second transition would fade the fading volume for
+  // good, a page would sit over the screen faded to, and a resume would play on under the fade.
+  if (!own || (menu.transitionStarted && action != MenuAction::Quit))
     return;
   switch (action)
   {

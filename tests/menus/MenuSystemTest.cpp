@@ -300,6 +300,38 @@ TEST_F(MenuSystemTest, AfterCreditsTheMenuStillAnswersButStartsNoSecondTransitio
   EXPECT_EQ(transitions, 1u) << "a second one would fade the already fading volume for good";
 }
 
+// A page opened in the credits' fade sat over the credits, hiding the fade and then the credits, which took
+// its Escape and Return first; a resume in the restart's fade let the level run on under it until the
+// restart came anyway. Once the menu has begun a transition it opens nothing more and stays where it is.
+TEST_F(MenuSystemTest, AfterATransitionHasBegunTheMenuOpensNoPageAndDoesNotResume)
+{
+  OpenMainMenu();
+  for (int row = 0; row < 3; ++row)
+    Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  ASSERT_NE(RunningTransition(), nullptr) << "the credits fade in";
+  for (const StateType page : {SettingsMenuState, ControlsScreenState})
+  {
+    SCOPED_TRACE(page == SettingsMenuState ? "Settings" : "Controls");
+    Tap(SDL_SCANCODE_UP);
+    Tap(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(StateFactory::StateExists(page));
+  }
+
+  SpaceManager::Clear();
+  StateFactory::ResetExists();
+  OpenLevel("../menus/calm_sea.json");
+  const SpaceID levelSpace = level;
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  ASSERT_NE(RunningTransition(), nullptr) << "the restart fades out";
+  Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(StateFactory::StateExists(MenuPauseState));
+  EXPECT_TRUE(SpaceManager::Find(levelSpace)->paused) << "the level waits for its restart";
+}
+
 TEST_F(MenuSystemTest, EveryOptionDoesWhatItsRowOfTheTableSays)
 {
   MakeBlank(ControlsScreenState);
