@@ -43,6 +43,16 @@ void SoundEmitter::Play(const std::string& key)
   sound.playing = true;
 }
 
+void SoundEmitter::PlayOutliving(const std::string& key)
+{
+  auto found = sounds.find(key);
+  if (found == sounds.end())
+    return;
+  if (EngineGlobals::audioSystem)
+    EngineGlobals::audioSystem->PlayEvent(found->second.eventPath);
+  found->second.playing = false;
+}
+
 Component* ReadSoundEmitter(Json::Value value)
 {
   auto* emitter = new SoundEmitter;

@@ -23,6 +23,9 @@ public:
 
   // An unknown key is entered with an empty path, which plays nothing.
   void Play(const std::string& key);
+  // Plays a known key's sound and leaves it to play out after the object goes, even if the object played it
+  // before: an event has one instance, which this play hands on to whatever plays it next.
+  void PlayOutliving(const std::string& key);
 
   std::map<std::string, Sound> sounds;
   std::string firstSound;

@@ -1,8 +1,6 @@
 #include "menus/MenuSystem.h"
 
-#include "audio/AudioSystem.h"
 #include "audio/SoundEmitter.h"
-#include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "core/PadLayout.h"
 #include "gameplay/OwnerSpace.h"
@@ -248,12 +246,8 @@ void MenuSystem::Sound(const std::string& key) const
 
 void MenuSystem::SoundOutlivingMenu(const std::string& key) const
 {
-  const SoundEmitter* emitter = owner->GetComponent<SoundEmitter>();
-  if (!emitter || !EngineGlobals::audioSystem)
-    return;
-  auto found = emitter->sounds.find(key);
-  if (found != emitter->sounds.end())
-    EngineGlobals::audioSystem->PlayEvent(found->second.eventPath);
+  if (SoundEmitter* emitter = owner->GetComponent<SoundEmitter>())
+    emitter->PlayOutliving(key);
 }
 
 Component* ReadMenuSystem(Json::Value value)

@@ -250,21 +250,37 @@ TEST_F(MenuSystemTest, YesToTheQuitQuestionEndsTheFrameLoop)
   Step(1);
 }
 
+// The click plays on after the menu and its sound emitter have gone, also when the menu had played it before
+// (opening the settings page): the emitter stopped the one instance of the click as it went.
 TEST_F(MenuSystemTest, EscapeOnThePauseMenuResumesTheLevelAtOnce)
 {
   OpenLevel("../menus/calm_sea.json");
   const SpaceID levelSpace = level;
-  Tap(SDL_SCANCODE_ESCAPE);
-  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
-  EXPECT_TRUE(SpaceManager::Find(levelSpace)->paused);
+  for (const bool pageFirst : {false, true})
+  {
+    SCOPED_TRACE(pageFirst ? "after the settings page" : "at once");
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_TRUE(SpaceManager::Find(levelSpace)->paused);
+    if (pageFirst)
+    {
+      Tap(SDL_SCANCODE_DOWN);
+      Tap(SDL_SCANCODE_DOWN);
+      Tap(SDL_SCANCODE_RETURN);
+      ASSERT_TRUE(StateFactory::StateExists(SettingsMenuState));
+      Tap(SDL_SCANCODE_ESCAPE);
+      ASSERT_FALSE(StateFactory::StateExists(SettingsMenuState));
+      Step(30);
+    }
 
-  Tap(SDL_SCANCODE_ESCAPE);
-  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
-  EXPECT_EQ(SpaceCount(), 1u);
-  EXPECT_FALSE(SpaceManager::Find(levelSpace)->paused);
-  Step(2);
-  EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/UISFX/MenuStart"))
-    << "the click plays on after the menu and its sound emitter have gone";
+    Tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_EQ(SpaceCount(), 1u);
+    EXPECT_FALSE(SpaceManager::Find(levelSpace)->paused);
+    Step(2);
+    EXPECT_TRUE(EngineGlobals::audioSystem->IsEventPlaying("event:/UISFX/MenuStart")) << "the resume's click";
+    Step(60);
+  }
 }
 
 TEST_F(MenuSystemTest, AfterStartGameTheMenuTakesNoMoreInput)
