@@ -22,9 +22,6 @@ const glm::vec3 FireOffset{-1.1f, 0.47f, -9.0f};
 // Fire burns on a clock of its own: burning once every frame would make the flamethrower as strong as the
 // screen is fast (seven times over at 400 frames a second).
 constexpr float BurnPeriod = TunedFrameTime;
-// Frame times that add up to a whole number of periods, such as two of 1/30 s, fall short of it by a
-// rounding error; they still count as reaching it.
-constexpr float BurnRounding = 1e-6f;
 }
 
 Flame::Flame() : Component("Flame") {}
@@ -57,7 +54,7 @@ void Flame::Burn()
     return;
   // The clock runs while nothing is touched too, so a flame that reaches a target does not burn it for
   // the time it flew.
-  for (sinceBurn += EngineGlobals::dt; sinceBurn + BurnRounding >= BurnPeriod; sinceBurn -= BurnPeriod)
+  for (sinceBurn += EngineGlobals::dt; sinceBurn + FrameSumRounding >= BurnPeriod; sinceBurn -= BurnPeriod)
     for (const Contact& contact : collider->contacts)
       SendContactDamage(*owner, contact, projectile->damage);
 }

@@ -6,6 +6,7 @@
 #include "core/Heading.h"
 #include "core/InputManager.h"
 #include "core/PadLayout.h"
+#include "core/TunedFrameTime.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/OwnerSpace.h"
 #include "gameplay/Projectile.h"
@@ -219,7 +220,7 @@ void BoatShoot::Update()
   const glm::vec2 aim = Aim(mouse);
   if (!TriggerHeld(*input))
     ReleaseTrigger();
-  else if (cooldown <= 0.0f)
+  else if (cooldown <= FrameSumRounding)
     Fire(aim);
   // Counting down also while idle lets a rested weapon fire on the first frame of the trigger.
   cooldown -= dt;

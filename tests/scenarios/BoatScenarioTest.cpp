@@ -400,6 +400,35 @@ TEST_F(BoatScenario, EnergyIntoTheShieldRaisesItsCeilingAndThePipsFollow)
   EXPECT_EQ(LitPips(health->shieldPips, LitShieldPip), 6);
 }
 
+// The machine gun's six shots a second: ten frames of a sixtieth of a second add up to a sixth short of it by
+// a rounding error, and the gun waited an eleventh, firing five and a half a second.
+TEST_F(BoatScenario, TheMachineGunFiresSixShotsASecondAtTheCommonFrameRates)
+{
+  const glm::vec3 start = boat->transform.position;
+  MouseAtWorld({start.x, start.y - 8.0f});
+  for (const int framesPerSecond : {60, 144, 30})
+  {
+    SCOPED_TRACE(framesPerSecond);
+    const float dt = 1.0f / static_cast<float>(framesPerSecond);
+    // The bullets of the last burst have gone (they live 1.2 s).
+    Step(2 * framesPerSecond, dt);
+    ASSERT_EQ(Count("Bullet"), 0);
+    MouseButton(true);
+    std::vector<int> shotFrames;
+    for (int frame = 0, bullets = 0; frame < framesPerSecond; ++frame)
+    {
+      Step(1, dt);
+      if (Count("Bullet") > bullets)
+        shotFrames.push_back(frame);
+      bullets = Count("Bullet");
+    }
+    MouseButton(false);
+    ASSERT_EQ(shotFrames.size(), 6u) << "a second of the trigger held, the first shot at once";
+    for (std::size_t shot = 1; shot < shotFrames.size(); ++shot)
+      EXPECT_EQ(shotFrames[shot] - shotFrames[shot - 1], framesPerSecond / 6) << "before shot " << shot;
+  }
+}
+
 TEST_F(BoatScenario, AMinuteOfFiringLeavesAsManySpritesAsTenSeconds)
 {
   // Bullets, muzzle flashes and impacts come and go five times a second; each must take its sprite with it.
