@@ -218,9 +218,12 @@ void BoatShoot::Update()
   const glm::vec2 mouse = MouseInWorld(*input);
   ChooseMount(*input, mouse);
   const glm::vec2 aim = Aim(mouse);
-  if (!TriggerHeld(*input))
-    ReleaseTrigger();
-  else if (cooldown <= FrameSumRounding)
+  const bool held = TriggerHeld(*input);
+  // The roar is the flamethrower's: it stops as the trigger is let go, and as the gunner turns to a mount
+  // that fires something else (or the flamethrower is swapped off this one) with the trigger still held.
+  if (!held || weapons[selectedMount].projectile != FlameProjectile)
+    StopFlameSound();
+  if (held && cooldown <= FrameSumRounding)
     Fire(aim);
   // Counting down also while idle lets a rested weapon fire on the first frame of the trigger.
   cooldown -= dt;
@@ -367,7 +370,7 @@ void BoatShoot::Fire(const glm::vec2& aim)
   cooldown = 1.0f / weapon.fireRate;
 }
 
-void BoatShoot::ReleaseTrigger()
+void BoatShoot::StopFlameSound()
 {
   GameFlags::flameSoundPlaying = false;
   SoundEmitter* emitter = owner->GetComponent<SoundEmitter>();

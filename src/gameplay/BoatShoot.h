@@ -56,7 +56,7 @@ private:
   // direction a shot leaves in.
   glm::vec2 Aim(const glm::vec2& mouse);
   void Fire(const glm::vec2& aim);
-  void ReleaseTrigger();
+  void StopFlameSound();
   void PlaySound(const std::string& key);
 
   bool cursorHidden = false;

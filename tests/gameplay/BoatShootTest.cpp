@@ -483,6 +483,55 @@ TEST_F(GunnerTest, TheFlamesLoopPlaysWhileTheTriggerIsHeld)
   EXPECT_FALSE(sound.IsEventPlaying("event:/Test/flame"));
 }
 
+// The roar is the flamethrower's. It stopped only as the trigger was let go, so a gunner turning to a machine
+// gun's mount with the trigger held (as auto-fire holds it for good) heard it over the bullets.
+TEST_F(GunnerTest, TheFlamesLoopStopsAsTheGunnerTurnsToAnotherWeaponWithTheTriggerHeld)
+{
+  AudioSystem& sound = StartSound(
+    R"({"events": {"event:/Test/flame": {"bus": "bus:/SFX", "layers": [{"file": "both.wav", "loop": true}]}}})");
+  struct Case
+  {
+    const char* name;
+    std::function<void(Object*)> turn;
+  };
+  const Case cases[] = {
+    {"the rear port mount chosen", [this](Object*) { Key(SDL_SCANCODE_KP_1, true); }},
+    {"a machine gun put on the flame's mount",
+     [](Object* boat) { Gunner(boat).SetWeapon(0, "machineGun", WeaponRecord{6.0f, 1, "Bullet"}); }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Object* boat = Boat();
+    {
+      CaptureStdout quiet;
+      Gunner(boat).SetWeapon(0, "flamethrower", WeaponRecord{6.0f, 1, "flame"});
+    }
+    AimMountZero(boat, 0.0f, 4.0f);
+    LeftButton(true);
+    QuietFrame(0.1f);
+    sound.Update();
+    ASSERT_TRUE(sound.IsEventPlaying("event:/Test/flame"));
+    {
+      CaptureStdout quiet;
+      c.turn(boat);
+    }
+    ClearShots();
+    QuietFrame(0.1f);
+    QuietFrame(0.1f);
+    sound.Update();
+    EXPECT_FALSE(sound.IsEventPlaying("event:/Test/flame"));
+    const std::vector<Object*> shots = Shots();
+    EXPECT_TRUE(std::any_of(shots.begin(), shots.end(), [](Object* shot) { return shot->name == "Bullet"; }))
+      << "the machine gun fires";
+    LeftButton(false);
+    Key(SDL_SCANCODE_KP_1, false);
+    ClearShots();
+    Objects().Destroy(boat);
+    QuietFrame(0.1f);
+  }
+}
+
 TEST_F(GunnerTest, ABoatSunkWithItsFlamethrowerFiringLeavesTheNextBoatsFlamethrowerItsSound)
 {
   AudioSystem& sound = StartSound(
