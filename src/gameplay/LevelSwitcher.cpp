@@ -4,6 +4,7 @@
 #include "gameplay/GameFlags.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
+#include "objects/ObjectManager.h"
 #include "physics/Collider.h"
 #include "physics/ComponentFields.h"
 #include "spaces/SpaceManager.h"
@@ -28,7 +29,9 @@ LevelSwitcher::LevelSwitcher(std::string nextLevel)
 
 void LevelSwitcher::Update()
 {
-  if (switched)
+  // A level already being left (the boat sunk earlier in this frame's update, the lose screen pushed) leads
+  // nowhere more: a transition then would fade from the lose screen into the next level.
+  if (switched || (owner->manager && SpaceManager::BeingRemoved(owner->manager->space)))
     return;
   if (TouchedByPlayer())
   {

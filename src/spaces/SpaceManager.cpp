@@ -129,6 +129,11 @@ void ProcessRemovals()
   }
 }
 
+bool BeingRemoved(SpaceID id)
+{
+  return std::find(removalQueue.begin(), removalQueue.end(), id) != removalQueue.end();
+}
+
 void Clear()
 {
   removalQueue.clear();

@@ -24,6 +24,8 @@ void Remove(SpaceID id);
 void RemoveAll();
 void RemoveAllBeneath(SpaceID id);
 void ProcessRemovals();
+// Whether the space waits in the removal queue: it plays out the frame it was queued in, but is gone.
+bool BeingRemoved(SpaceID id);
 // Destroys every space at once (shutdown).
 void Clear();
 

@@ -41,6 +41,11 @@ protected:
     ScenarioFixture::SetUp();
     if (IsSkipped())
       return;
+    OpenExitRun();
+  }
+
+  void OpenExitRun()
+  {
     OpenLevel("scenario/exit_run.json");
     Object* exit = Find("scenarioExit");
     ASSERT_NE(exit, nullptr);
@@ -124,6 +129,39 @@ TEST_F(LevelExitScenario, ABoatStruckAsTheScreenFadesToTheNextLevelIsNotSunk)
   EXPECT_FALSE(lost) << "sunk after reaching the gate";
   ASSERT_NE(BottomLevel(), nullptr);
   EXPECT_EQ(BottomLevel()->levelPath, nextLevel);
+}
+
+// The last hit and the gate in the same collision pass: the boat was sunk and the lose screen pushed, and then
+// the gate, updated after the boat, faded from the lose screen into the next level. A level being torn down
+// starts no transition: the sinking stands.
+TEST_F(LevelExitScenario, SunkAsItTouchesTheGateTheBoatGetsTheLoseScreenAndNotTheNextLevelToo)
+{
+  Key(SDL_SCANCODE_W, true);
+  int framesToTheGate = 0;
+  for (; TransitionCount() == 0 && framesToTheGate < 600; ++framesToTheGate)
+    Step(1);
+  ASSERT_EQ(TransitionCount(), 1) << "the boat never reached the gate";
+
+  // The same run again, with a mine laid under the boat before the collision pass that finds the gate.
+  Key(SDL_SCANCODE_W, false);
+  SpaceManager::Clear();
+  StateFactory::ResetExists();
+  ASSERT_NO_FATAL_FAILURE(OpenExitRun());
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  boat->GetComponent<CharacterHealth>()->health = 1.0f;
+  Key(SDL_SCANCODE_W, true);
+  // The gate answers in the frame after the pass that finds it.
+  Step(framesToTheGate - 2);
+  ASSERT_EQ(TransitionCount(), 0);
+  const glm::vec3 at = boat->transform.position;
+  ASSERT_NE(MakeObject(LevelSpace()->state->objects, at.x, at.y, at.z, "mine"), nullptr);
+  Step(2);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_TRUE(StateFactory::StateExists(LoseScreenState)) << "the mine sank the boat as it reached the gate";
+  for (int frame = 0; frame < 40; ++frame)
+    Step(1, 0.25f);
+  EXPECT_EQ(Stack(), std::vector<StateType>{LoseScreenState}) << "the lose screen stays, as for any sinking";
 }
 
 // Escape as the screen fades out for the next level, then the pause menu's "Restart": the restart's own
