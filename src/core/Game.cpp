@@ -8,6 +8,7 @@
 #include "core/HeapPolicy.h"
 #include "core/InputManager.h"
 #include "core/ScriptPlayer.h"
+#include "core/TunedFrameTime.h"
 #include "graphics/GraphicPool.h"
 #include "graphics/RenderPool.h"
 #include "graphics/ShaderPool.h"
@@ -24,6 +25,7 @@
 #include <GL/glew.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -192,9 +194,19 @@ bool Game::Step(float dt)
 
   // A fault in one part of the frame is printed and costs only that part: the rest of the frame runs.
   Guarded([] { InputManager::GetInstance()->Update(); });
-  Guarded([] { SpaceManager::ProcessRemovals(); });
   bool running = true;
-  Guarded([&running] { running = SpaceManager::UpdateAll(); });
+  // A frame longer than a tuned one plays as equal slices no longer than it, each with its own collision
+  // pass: in the tenth of a second after a stall, or a frame at 20 frames a second, a boat at full speed
+  // would otherwise go past the middle of a tile in one step and be pushed out on the far side of the land.
+  const int slices = std::max(1, static_cast<int>(std::ceil((dt - FrameSumRounding) / TunedFrameTime)));
+  EngineGlobals::dt = dt / static_cast<float>(slices);
+  for (int slice = 0; slice < slices && running; ++slice)
+  {
+    Guarded([] { SpaceManager::ProcessRemovals(); });
+    Guarded([&running] { running = SpaceManager::UpdateAll(); });
+  }
+  // The frame's drawing (the particles move as they are drawn) and the sound take the frame whole.
+  EngineGlobals::dt = dt;
   Guarded([] {
     if (EngineGlobals::audioSystem)
       EngineGlobals::audioSystem->Update();

@@ -325,20 +325,24 @@ TEST_F(GameTest, RenderErrorIsPrintedAndTheNextFrameRuns)
   Transform transform;
   SpaceManager::Find(id)->renderer.Add(&sprite, &transform);
   states.log.clear();
+  // Frames of a tuned length, each one update: a timed frame on a busy machine may play as several.
+  constexpr float Frame = 1.0f / 60.0f;
   {
     CaptureStdout capture;
-    EXPECT_TRUE(game.RunFrame());
+    EXPECT_TRUE(game.RunFrame(Frame));
     EXPECT_EQ(capture.Text(), "---- Error Log ----\nRuntime error in 'FailingSprite' at function 'Draw'\n"
                               "drawing failed on purpose\n--- End of Log ---\n");
   }
   CaptureStdout capture;
-  EXPECT_TRUE(game.RunFrame());
+  EXPECT_TRUE(game.RunFrame(Frame));
   EXPECT_EQ(sprite.draws, 2);
   EXPECT_EQ(states.log, (std::vector<std::string>{"s2.update", "s2.update"}));
   SpaceManager::Find(id)->renderer.sprites.clear();
 }
 
-TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDt)
+// A frame longer than the tuned sixtieth of a second plays as equal slices no longer than one, each a whole
+// update with its collision pass; it is drawn once, and the frame's dt is whole again for the drawing.
+TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDtInSlicesOfATunedFrameAtMost)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   TestSprite sprite;
@@ -356,11 +360,19 @@ TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDt)
 
   for (int frame = 0; frame < 3; ++frame)
     EXPECT_TRUE(game.RunFrame(0.25f));
-  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+  ASSERT_EQ(seen.size(), 3u * 15u) << "fifteen sixtieths a frame";
+  for (const float slice : seen)
+    EXPECT_FLOAT_EQ(slice, 0.25f / 15.0f);
   EXPECT_FLOAT_EQ(EngineGlobals::dt, 0.25f);
   EXPECT_FLOAT_EQ(EngineGlobals::totalTime, 1.75f);
   EXPECT_TRUE(InputManager::GetInstance()->KeyDown(SDL_SCANCODE_W)) << "input is read";
-  EXPECT_EQ(sprite.draws, 3) << "every frame is drawn";
+  EXPECT_EQ(sprite.draws, 3) << "every frame is drawn, once";
+  for (const float whole : {1.0f / 60.0f, 0.01f, 0.0f})
+  {
+    seen.clear();
+    game.RunFrame(whole);
+    EXPECT_EQ(seen, std::vector<float>{whole}) << "a frame of a tuned sixtieth or less is one update";
+  }
 
   // The clock is read all the same, so a timed frame after fixed ones counts only its own time.
   const Uint32 fixedTicks = EngineGlobals::previousTicks;
