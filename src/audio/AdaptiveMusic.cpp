@@ -53,6 +53,12 @@ void AdaptiveMusic::Initialize()
   }
   emitter->Play("Ambience");
   song = GameFlags::alternateSong ? FirstSong : SecondSong;
+  // The song starts where the level is, not at the intensity the fight before left it at (a restarted
+  // level's, or the last level's where two share the song).
+  level = NextLevel(song == FirstSong, EngagedEnemies::count, CalmLevel);
+  const std::string& path = emitter->sounds[song].eventPath;
+  if (EngineGlobals::audioSystem && !path.empty())
+    EngineGlobals::audioSystem->PresetEventParameter(level, path, parameter);
   emitter->Play(song);
 }
 

@@ -69,6 +69,12 @@ void AudioEventInstance::Stop(bool immediate)
   fading = true;
 }
 
+float AudioEventInstance::Parameter(const std::string& name) const
+{
+  auto found = parameters.find(name);
+  return found != parameters.end() ? found->second : 0.0f;
+}
+
 void AudioEventInstance::SetParameter(const std::string& name, float value)
 {
   targets[name] = value;

@@ -220,6 +220,12 @@ void AudioSystem::SetEventParameter(float value, const std::string& eventPath, c
   Queue([=](AudioMixer& target) { target.Event(eventPath)->SetParameter(parameterName, value); });
 }
 
+void AudioSystem::PresetEventParameter(float value, const std::string& eventPath, const std::string& parameterName)
+{
+  LoadEvent(eventPath);
+  SetEventParameter(value, eventPath, parameterName);
+}
+
 void AudioSystem::SetGlobalParameter(float value, const std::string& parameterName)
 {
   if (!on)

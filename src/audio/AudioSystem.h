@@ -49,6 +49,10 @@ public:
   void StopEvent(const std::string& path, bool immediate);
   // Ignored for an event that was never played or loaded.
   void SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName);
+  // Loads the event if need be and sets the parameter, for an event about to start: one started afresh
+  // takes its parameters' values at once, so a song set first starts where its screen is, not at the
+  // intensity the last fight left it at.
+  void PresetEventParameter(float value, const std::string& eventPath, const std::string& parameterName);
   // Sets the parameter on every event that has one of that name, now and when it is loaded later (the pause
   // menu quietens whatever listens to "Pause"); events without it are left alone.
   void SetGlobalParameter(float value, const std::string& parameterName);

@@ -32,10 +32,7 @@ void PlaySong()
   if (!audio)
     return;
   const std::string song = audio->GetLevelMusic(Song);
-  // Set first: a song starting afresh takes its parameters' values at once, so no fight's drums left over
-  // from the last level swell in and out again.
-  audio->LoadEvent(song);
-  audio->SetEventParameter(0.0f, song, SongIntensity);
+  audio->PresetEventParameter(0.0f, song, SongIntensity);
   audio->PlayEvent(song);
 }
 }

@@ -1,7 +1,11 @@
 #include "support/Occurrences.h"
 #include "scenarios/ScenarioFixture.h"
 
+#include "audio/AdaptiveMusic.h"
+#include "audio/AudioEventInstance.h"
 #include "audio/AudioSystem.h"
+#include "audio/SoundEmitter.h"
+#include "enemies/EngagedEnemies.h"
 #include "enemies/DamageEvent.h"
 #include "graphics/TextureSprite.h"
 #include "status/CharacterHealth.h"
@@ -148,4 +152,62 @@ TEST_F(EnemyScenario, EveryTurretOfTheGamesLevelsStandsOnOneBaseThatGoesWithIt)
     Step(1);
     EXPECT_EQ(Count("turretBase"), static_cast<int>(turrets.size()) - 1) << path;
   }
+}
+
+// A fight leaves the level's song up (to full with two boats on the first song). Opened again (restarted,
+// or the next level, whose song is the same), the level started its song there: the drums of a fight that
+// was over, fading for two seconds over a calm sea.
+TEST_F(EnemyScenario, ALevelOpenedAgainAfterAFightStartsItsSongCalm)
+{
+  AudioSystem& audio = *EngineGlobals::audioSystem;
+  ASSERT_TRUE(audio.IsOn()) << "the tests need SDL's dummy sound driver";
+  level = SpaceManager::PushBack("Resources/levels/Level2.lvl", CameraHeight);
+  Step(1);
+  boat = Find("Player");
+  const Object* music = Find("secondSongMusic");
+  ASSERT_TRUE(boat && music);
+  const AdaptiveMusic& adaptive = *music->GetComponent<AdaptiveMusic>();
+  const std::string song = music->GetComponent<SoundEmitter>()->sounds.at(adaptive.song).eventPath;
+  const std::string parameter = adaptive.parameter;
+  // What the song's layers follow now, read from the mix itself.
+  const auto followed = [&] {
+    float value = -1.0f;
+    std::vector<AudioMixer::Change> read{[&](AudioMixer& mixer) {
+      if (const AudioEventInstance* instance = mixer.Event(song))
+        value = instance->Parameter(parameter);
+    }};
+    audio.Mixer().Apply(read);
+    return value;
+  };
+
+  // Set-up only: the level's two enemy boats brought up beside the boat, which they notice at once.
+  glm::vec3 beside = boat->transform.position;
+  for (Object* object : LevelSpace()->state->objects.Objects())
+    if (object->name == "enemyBoat")
+    {
+      beside.x += 6.0f;
+      object->transform.SetPosition(beside);
+    }
+  for (int frame = 0; frame < 60 && EngagedEnemies::count < 2; ++frame)
+    Step(1);
+  ASSERT_EQ(EngagedEnemies::count, 2) << "both boats chase";
+  Step(1);
+  ASSERT_GT(adaptive.level, 0.2f) << "the fight raised the song";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(StateFactory::StateExists(TransitionState)) << "Restart";
+  const SpaceID fought = level;
+  for (int frame = 0; frame < 60 * 6 && (SpaceManager::Find(fought) || !Find("secondSongMusic")); ++frame)
+  {
+    Step(1);
+    for (Space* space : SpaceManager::Spaces())
+      if (space->state->objects.Find("secondSongMusic"))
+        level = space->id;
+  }
+  ASSERT_NE(level, fought) << "the level opened again";
+  Step(1);
+  EXPECT_EQ(EngagedEnemies::count, 0);
+  EXPECT_LT(followed(), 0.05f) << "the song starts calm";
 }
