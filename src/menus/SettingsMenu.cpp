@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "graphics/ShaderPool.h"
+#include "graphics/Sprite.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
 #include "menus/MenuInput.h"
@@ -23,6 +24,7 @@ namespace
 {
 const char* const PagePicture = "Resources/Visual/Menu/settings.png";
 const char* const SelectorPicture = "Resources/Visual/Menu/cursor.png";
+const char* const TickPicture = "Resources/Visual/Menu/fullscreenTick.png";
 const char* const HoverEvent = "event:/UISFX/MenuHover";
 const char* const PressSound = "MenuStart";
 const char* const MusicBus = "bus:/Music";
@@ -38,6 +40,9 @@ constexpr float SelectorStartY = -2.5f;
 constexpr float TrackStart = -6.0f;
 constexpr float TrackLength = 28.0f;
 constexpr float KnobDepth = 1.0f;
+// Over the full-screen row's screen icon, which the page's picture draws empty.
+constexpr glm::vec3 TickPosition{-3.6f, 9.5f, 1.0f};
+constexpr float TickScale = 2.0f;
 // The knobs' heights, by row (the slider rows only).
 constexpr std::array<float, 4> KnobY{{0.0f, 6.25f, 3.3333333f, 0.41666666f}};
 
@@ -112,13 +117,13 @@ Space* SpaceBelow(SpaceID id)
 }
 
 // A plain picture object of the page; the picture is shown once the object is initialised.
-Transform* AddPicture(ObjectManager& objects, const std::string& name, const std::string& picture)
+Object* AddPicture(ObjectManager& objects, const std::string& name, const std::string& picture)
 {
   Object* object = objects.AddObject(name);
   if (Texture* texture = GetTexture(picture))
     object->SetSprite(CreateTextureSprite(ShaderPool::textureShader, texture));
   object->Initialize();
-  return &object->transform;
+  return object;
 }
 
 Transform* MakeKnob(ObjectManager& objects)
@@ -135,8 +140,9 @@ void SettingsMenu::Load()
   GetTexture(PagePicture);
   GetTexture(SelectorPicture);
   MakeObject(objects, "mouseCursor");
-  page = AddPicture(objects, "settings", PagePicture);
-  selector = AddPicture(objects, "menuSelec", SelectorPicture);
+  page = &AddPicture(objects, "settings", PagePicture)->transform;
+  selector = &AddPicture(objects, "menuSelec", SelectorPicture)->transform;
+  fullscreenTick = AddPicture(objects, "fullscreenTick", TickPicture);
   masterKnob = MakeKnob(objects);
   musicKnob = MakeKnob(objects);
   effectsKnob = MakeKnob(objects);
@@ -149,6 +155,9 @@ void SettingsMenu::Initialize()
   page->SetScale(glm::vec3(PageScale, PageScale, 0.0f));
   selector->SetScale(glm::vec3(SelectorScale, SelectorScale, 0.0f));
   selector->SetPosition(glm::vec3(SelectorX, SelectorStartY, 0.0f));
+  fullscreenTick->transform.SetScale(glm::vec3(TickScale, TickScale, 0.0f));
+  fullscreenTick->transform.SetPosition(TickPosition);
+  ShowWindowMode();
   for (int slider = MasterRow; slider <= EffectsRow; ++slider)
     if (Transform* knob = Knob(slider))
       knob->SetPosition(KnobPosition(slider, Volume(slider)));
@@ -178,8 +187,15 @@ bool SettingsMenu::Update()
   else
     PressButton(input);
   previousMouse = mouse;
+  ShowWindowMode();
   SaveWhenSettled(input);
   return true;
+}
+
+void SettingsMenu::ShowWindowMode()
+{
+  if (Sprite* tick = fullscreenTick->GetSprite())
+    tick->color.a = EngineGlobals::fullscreen ? 1.0f : 0.0f;
 }
 
 void SettingsMenu::Unload()

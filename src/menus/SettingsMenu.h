@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 class InputManager;
+class Object;
 class Transform;
 
 // The settings page, opened over a paused and hidden menu: full screen, three volume sliders (the
@@ -45,6 +46,8 @@ public:
   float effectsDistance = 0.0f;
   Transform* page = nullptr;
   Transform* selector = nullptr;
+  // Shown over the full-screen row's icon while the game fills the screen.
+  Object* fullscreenTick = nullptr;
   // The settings as the file last had them from this page.
   PlayerSettings saved;
 
@@ -60,6 +63,7 @@ private:
   void Slide(InputManager& input);
   void PressButton(InputManager& input);
   void Back();
+  void ShowWindowMode();
   // Writes what changed once no key or button is still moving it, so a drag is written once.
   void SaveWhenSettled(const InputManager& input);
   void SaveChanges();

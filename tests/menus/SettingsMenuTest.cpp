@@ -2,6 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
+#include "graphics/Sprite.h"
 #include "menus/SettingsFile.h"
 #include "menus/SettingsMenu.h"
 
@@ -118,18 +119,25 @@ TEST_F(SettingsMenuTest, EscapeGoesBackToTheMenuFromEveryRow)
   }
 }
 
+// The row's screen icon is ticked while the game fills the screen: the page showed the same empty box
+// either way, so it never told the player which mode the switch would leave.
 TEST_F(SettingsMenuTest, ClickingTheFullScreenLabelSwitchesTheWindowAndTheChoiceIsKept)
 {
   ASSERT_NO_FATAL_FAILURE(OpenSettings());
   ASSERT_TRUE(EngineGlobals::fullscreen);
+  const Sprite* tick = page->fullscreenTick->GetSprite();
+  ASSERT_NE(tick, nullptr) << "the tick's picture";
+  EXPECT_EQ(tick->color.a, 1.0f) << "ticked at full screen";
   PointAt({LabelX, LabelY(SettingsMenu::FullscreenRow)});
   Step(1);
   Click();
   EXPECT_FALSE(EngineGlobals::fullscreen);
   EXPECT_FALSE(SettingsFile::Read(SettingsPath()).fullscreen);
+  EXPECT_EQ(tick->color.a, 0.0f) << "not ticked in a window";
   Click();
   EXPECT_TRUE(EngineGlobals::fullscreen);
   EXPECT_TRUE(SettingsFile::Read(SettingsPath()).fullscreen);
+  EXPECT_EQ(tick->color.a, 1.0f);
 }
 
 TEST_F(SettingsMenuTest, DraggingAKnobSevenUnitsRaisesItsVolumeByAQuarterAndIsKeptOnRelease)

@@ -78,6 +78,7 @@ PICTURES = [
     ("Environment/water.png", scenery.water_sheet),
     ("Menu/cursor.png", menus.menu_cursor),
     ("Menu/sliderKnob.png", menus.slider_knob),
+    ("Menu/fullscreenTick.png", menus.fullscreen_tick),
     ("Menu/settings.png", menus.settings_page),
     ("Menu/menuArrow.png", menus.menu_arrow),
     ("Menu/mousePointer.png", menus.mouse_pointer),

@@ -214,3 +214,14 @@ def slider_knob():
     grip = A.sd_box(X, Y, 0, 0, 2.2, 13, 1.5)
     cv.paint(A.coverage(grip) * 0.8, (0.45, 0.36, 0.05))
     return cv.image()
+
+
+def fullscreen_tick():
+    """Yellow tick the settings page lays over the full-screen row's screen icon
+    while the game fills the screen; 64 px, drawn 2 units."""
+    X, Y = A.grid(64, 64, 32, 32)
+    cv = A.Canvas(64, 64)
+    tick = np.minimum(A.sd_capsule(X, Y, -17, 2, -5, 14, 6.0), A.sd_capsule(X, Y, -5, 14, 19, -14, 6.0))
+    A.outline_and_shadow(cv, tick, 3.0, (2, 3), 2.0, 0.5)
+    cv.paint(A.coverage(tick), A.lit(HUD_YELLOW, tick, 4.0, amount=1.0))
+    return cv.image()
