@@ -33,3 +33,10 @@ ShaderWater::ShaderWater() : Shader("Shader/screen.vert", "Shader/water.frag")
   SetScreenLayout(in_position, in_texCoord);
   CheckOpenGL("ShaderWater", "ShaderWater()", "Thrown while preparing the attributes.");
 }
+
+void ShaderWater::SetColours(const glm::vec4& peak, const glm::vec4& trough)
+{
+  Use();
+  glUniform4f(peakColor, peak.r, peak.g, peak.b, peak.a);
+  glUniform4f(troughColor, trough.r, trough.g, trough.b, trough.a);
+}

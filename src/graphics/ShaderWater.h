@@ -2,11 +2,16 @@
 
 #include "graphics/Shader.h"
 
+#include <glm/glm.hpp>
+
 // The animated sea drawn over the whole frame before any space.
 class ShaderWater : public Shader
 {
 public:
   ShaderWater();
+
+  // The sea's colour at its crests and in its troughs, from now on.
+  void SetColours(const glm::vec4& peak, const glm::vec4& trough);
 
   GLint in_position = -1;
   GLint in_texCoord = -1;

@@ -59,10 +59,7 @@ bool MenuMain::Update()
   colourTimer += EngineGlobals::dt;
   if (ShaderWater* water = ShaderPool::waterShader)
   {
-    const glm::vec4 peak = PeakColour(colourTimer);
-    water->Use();
-    glUniform4f(water->peakColor, peak.r, peak.g, peak.b, peak.a);
-    glUniform4f(water->troughColor, TroughColour.r, TroughColour.g, TroughColour.b, TroughColour.a);
+    water->SetColours(PeakColour(colourTimer), TroughColour);
   }
   return true;
 }

@@ -14,7 +14,6 @@
 #include "spaces/StateFactory.h"
 #include "status/StatusSound.h"
 
-#include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 namespace
@@ -37,12 +36,9 @@ const bool registered = StateFactory::RegisterMaker(CreditsScreenState, MakeCred
 // A sunlit yellow sea under the credits.
 void ColourWater()
 {
-  ShaderWater* water = ShaderPool::waterShader;
-  if (!water)
-    return;
-  water->Use();
-  glUniform4f(water->peakColor, 251.0f / 255.0f, 234.0f / 255.0f, 70.0f / 255.0f, 1.0f);
-  glUniform4f(water->troughColor, -0.5f, -0.5f, -0.5f, 1.0f);
+  if (ShaderWater* water = ShaderPool::waterShader)
+    water->SetColours(glm::vec4(251.0f / 255.0f, 234.0f / 255.0f, 70.0f / 255.0f, 1.0f),
+                      glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f));
 }
 
 bool ExitPressed()

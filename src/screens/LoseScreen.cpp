@@ -3,6 +3,8 @@
 #include "core/InputManager.h"
 #include "core/PadLayout.h"
 #include "gameplay/GameFlags.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
@@ -18,6 +20,9 @@ namespace
 {
 constexpr float LevelCameraHeight = 30.0f;
 const char* const Music = "PlayerLose";
+// The picture's night sea, as its edges show it.
+constexpr glm::vec4 NightSeaCrest{0.03f, 0.13f, 0.24f, 1.0f};
+constexpr glm::vec4 NightSeaTrough{0.0f, 0.04f, 0.09f, 1.0f};
 
 const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> State* { return new LoseScreen; });
 }
@@ -25,6 +30,10 @@ const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> Sta
 void LoseScreen::Load()
 {
   MakeObject(objects, 0.0f, 0.0f, 0.0f, "loseScreen");
+  // The picture fills a 16:9 window; a window of another shape shows the sea beyond it, which the sunk
+  // level left bright and blue: it runs on as the picture's night sea.
+  if (ShaderWater* water = ShaderPool::waterShader)
+    water->SetColours(NightSeaCrest, NightSeaTrough);
   glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
   StatusSound::PlayNamed(Music);
 }

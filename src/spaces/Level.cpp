@@ -84,12 +84,7 @@ void Level::Load()
     GameFlags::alternateSong = false;
   }
   if (ShaderWater* water = ShaderPool::waterShader)
-  {
-    water->Use();
-    glUniform4f(water->peakColor, 0.0f, 0.5f, 1.0f, 1.0f);
-    water->Use();
-    glUniform4f(water->troughColor, 0.0f, 0.3f, 0.5f, 1.0f);
-  }
+    water->SetColours(glm::vec4(0.0f, 0.5f, 1.0f, 1.0f), glm::vec4(0.0f, 0.3f, 0.5f, 1.0f));
 
   LevelFile file(levelPath);
   Json::Value loaded;

@@ -5,6 +5,7 @@
 #include "core/InputManager.h"
 #include "graphics/RenderPool.h"
 #include "graphics/Sprite.h"
+#include "status/CharacterHealth.h"
 #include "status/GunnerInventory.h"
 
 #include <GL/glew.h>
@@ -269,6 +270,29 @@ TEST_F(WindowChangeScenario, AFourByThreeWindowShowsTheWholeHudAlongItsBottom)
   }
   EXPECT_GT(pictures, 40) << "the panels, the gauges and their pips";
   EXPECT_LT(bottom - low[1], 1.0f) << "the lowest gauge sits on the window's bottom edge";
+}
+
+// The lose screen's picture fills a 16:9 window. A 4:3 one showed the sunk level's bright blue sea above and
+// below it; now the sea runs on there as the picture's own night sea.
+TEST_F(WindowChangeScenario, AFourByThreeWindowShowsTheLoseScreenOnANightSeaToItsEdges)
+{
+  ResizeTo(800, 600);
+  boat->GetComponent<CharacterHealth>()->health = 0.0f;
+  Step(3);
+  ASSERT_TRUE(StateFactory::StateExists(LoseScreenState));
+  RenderPool::Render();
+  const int width = EngineGlobals::drawableWidth;
+  const int height = EngineGlobals::drawableHeight;
+  // The rows above the picture (a 4:3 window shows an eighth of its height more above and below it).
+  const int band = height / 20;
+  std::vector<unsigned char> top(4 * static_cast<std::size_t>(width) * band);
+  glReadPixels(0, height - band, width, band, GL_RGBA, GL_UNSIGNED_BYTE, top.data());
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  int brightest = 0;
+  for (std::size_t i = 0; i < top.size(); i += 4)
+    brightest = std::max({brightest, int{top[i]}, int{top[i + 1]}, int{top[i + 2]}});
+  EXPECT_LT(brightest, 100) << "the sea above the picture is the picture's night sea, its crests' glint at most";
+  EXPECT_GT(brightest, 0) << "and it is drawn";
 }
 
 TEST_F(WindowChangeScenario, MinimisedAndRestoredTheLevelPlaysOnAndFillsTheWindow)
