@@ -208,7 +208,8 @@ void AudioSystem::SetEventParameter(float value, const std::string& eventPath, c
     return;
   if (descriptions.at(eventPath).parameters.count(parameterName) == 0)
   {
-    ReportAudioError("unknown parameter " + Quoted(parameterName) + " of event " + Quoted(eventPath));
+    if (unknownParameters.emplace(eventPath, parameterName).second)
+      ReportAudioError("unknown parameter " + Quoted(parameterName) + " of event " + Quoted(eventPath));
     return;
   }
   // A NaN would reach every sample of the mix through the layer curves; the event keeps its last value.

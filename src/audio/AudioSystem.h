@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,9 @@ private:
   bool masterPaused = false;
   std::map<std::string, std::string> namedSounds;
   std::map<std::string, float> globalParameters;
+  // The unknown parameters reported so far, with their events: a caller that sets one every frame (a song's
+  // intensity misspelt in its level) is told once, not sixty times a second.
+  std::set<std::pair<std::string, std::string>> unknownParameters;
   bool eventsHeld = false;
   std::vector<AudioMixer::Change> pending;
 };

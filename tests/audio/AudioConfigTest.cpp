@@ -128,6 +128,10 @@ TEST_F(AudioTest, EventFailuresFollowTheirRules)
     {[&] { audio->PlayEvent("event:/Test/known"); }, ""},
     {[&] { audio->SetEventParameter(1.0f, "event:/Test/known", "Pause"); },
      "Audio error: unknown parameter \"Pause\" of event \"event:/Test/known\"\n"},
+    // Said once: a caller setting it every frame would fill the log.
+    {[&] { audio->SetEventParameter(0.5f, "event:/Test/known", "Pause"); }, ""},
+    {[&] { audio->SetEventParameter(1.0f, "event:/Test/known", "pause"); },
+     "Audio error: unknown parameter \"pause\" of event \"event:/Test/known\"\n"},
     {[&] { audio->SetBusVolume("bus:/Nowhere", 0.5f); }, "Audio error: unknown bus \"bus:/Nowhere\"\n"},
     {[&] { EXPECT_EQ(audio->GetBusVolume("bus:/Nowhere"), 1.0f); }, "Audio error: unknown bus \"bus:/Nowhere\"\n"},
   };
