@@ -6,6 +6,7 @@
 #include "core/WindowManager.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,7 +34,10 @@ void InitVideo()
   }
 }
 
-constexpr SDL_Rect WindowedArea{30, 30, 1280, 720};
+constexpr SDL_Rect TunedWindow{30, 30, 1280, 720};
+// A window left at most this share of the screen, so that a window manager's title bar and a desktop's
+// panel leave it whole on the screen.
+constexpr float WindowedShare = 0.9f;
 
 // With no window manager nobody makes the window fullscreen: made at the windowed size, it would keep that
 // size while SDL reports the desktop's, and the picture would fill only a corner of it. Made at the
@@ -42,8 +46,28 @@ SDL_Rect DesktopArea()
 {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
-    return WindowedArea;
+    return TunedWindow;
   return {0, 0, desktop.w, desktop.h};
+}
+
+// The window the game leaves full screen for: 1280 x 720 at (30, 30), or on a screen too small for that,
+// the largest 16:9 window that fits the share of it, in its middle.
+SDL_Rect WindowedArea()
+{
+  const SDL_Rect desktop = DesktopArea();
+  const float room = std::min(WindowedShare * static_cast<float>(desktop.w) / static_cast<float>(TunedWindow.w),
+                              WindowedShare * static_cast<float>(desktop.h) / static_cast<float>(TunedWindow.h));
+  if (room >= 1.0f)
+    return TunedWindow;
+  const int width = static_cast<int>(static_cast<float>(TunedWindow.w) * room);
+  const int height = static_cast<int>(static_cast<float>(TunedWindow.h) * room);
+  return {desktop.x + (desktop.w - width) / 2, desktop.y + (desktop.h - height) / 2, width, height};
+}
+
+void Place(const SDL_Rect& area)
+{
+  SDL_SetWindowSize(EngineGlobals::window, area.w, area.h);
+  SDL_SetWindowPosition(EngineGlobals::window, area.x, area.y);
 }
 }
 
@@ -85,10 +109,7 @@ void Init()
   }
   // Kept for the switch to a window; a fullscreen window only stores them.
   if (fullscreenFlag)
-  {
-    SDL_SetWindowSize(EngineGlobals::window, WindowedArea.w, WindowedArea.h);
-    SDL_SetWindowPosition(EngineGlobals::window, WindowedArea.x, WindowedArea.y);
-  }
+    Place(WindowedArea());
 
   WindowIcon::Set(EngineGlobals::window, WindowIcon::Picture);
   EngineGlobals::context = SDL_GL_CreateContext(EngineGlobals::window);
@@ -128,9 +149,19 @@ void UpdateViewport()
 
 void ToggleFullscreen()
 {
-  SDL_SetWindowFullscreen(EngineGlobals::window, EngineGlobals::fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = !EngineGlobals::fullscreen;
+  // With no window manager nobody makes the window full screen: it is made to cover the screen as it did
+  // when it opened, before SDL takes it for full screen and only stores a size.
+  if (full && !WindowManagerRuns())
+    Place(DesktopArea());
+  SDL_SetWindowFullscreen(EngineGlobals::window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Leaving full screen, the window system gives the window back the size it was first shown at, which is
+  // the screen's (the game opens full screen), and a title bar pushes its bottom off the screen: it is given
+  // the windowed size.
+  if (!full)
+    Place(WindowedArea());
   UpdateViewport();
-  EngineGlobals::fullscreen = !EngineGlobals::fullscreen;
+  EngineGlobals::fullscreen = full;
 }
 
 bool SwapWaitsForDisplay()

@@ -219,6 +219,18 @@ protected:
     Step(1);
   }
 
+  // Steps until the window system has answered a change of size (or has had long enough to), and a few
+  // frames more: the driver grows the picture's buffers as frames are shown.
+  void StepUntilTheWindowIsNot(const std::array<int, 2>& size)
+  {
+    for (int frame = 0; frame < 120 && WindowSize() == size; ++frame)
+    {
+      SDL_Delay(5);
+      Step(1);
+    }
+    Step(5);
+  }
+
   static std::array<int, 2> WindowSize()
   {
     std::array<int, 2> size{};
@@ -320,14 +332,42 @@ TEST_F(WindowChangeScenario, FullScreenTwiceGivesBackTheWindowAsItWas)
   const std::array<int, 2> size = WindowSize();
   const std::array<int, 4> viewport = Viewport();
   Context::ToggleFullscreen();
-  Step(5);
+  StepUntilTheWindowIsNot(size);
   EXPECT_NE(EngineGlobals::fullscreen, startedFull);
   EXPECT_TRUE(CornersAreDrawn());
+  const std::array<int, 2> windowed = WindowSize();
   Context::ToggleFullscreen();
-  Step(5);
+  StepUntilTheWindowIsNot(windowed);
   EXPECT_EQ(EngineGlobals::fullscreen, startedFull);
   EXPECT_EQ(WindowSize(), size);
   EXPECT_EQ(Viewport(), viewport);
+  EXPECT_TRUE(CornersAreDrawn());
+}
+
+// Leaving full screen gave a window of the screen's own size (the size it was first shown at), whose bottom
+// a window manager's title bar pushed under the screen's edge: the health gauge and both panels cut off,
+// and so at every start after, as the choice is kept.
+TEST_F(WindowChangeScenario, LeavingFullScreenGivesA16By9WindowWhollyOnTheScreen)
+{
+  ASSERT_TRUE(EngineGlobals::fullscreen);
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+  const std::array<int, 2> screen = WindowSize();
+  ASSERT_EQ(screen, (std::array<int, 2>{desktop.w, desktop.h})) << "full screen covers the screen";
+  Context::ToggleFullscreen();
+  StepUntilTheWindowIsNot(screen);
+  const std::array<int, 2> size = WindowSize();
+  int x = -1;
+  int y = -1;
+  SDL_GetWindowPosition(EngineGlobals::window, &x, &y);
+  EXPECT_LT(size[0], desktop.w);
+  EXPECT_LT(size[1], desktop.h);
+  EXPECT_NEAR(static_cast<float>(size[0]) / static_cast<float>(size[1]), 16.0f / 9.0f, 0.02f);
+  EXPECT_GE(x, 0);
+  EXPECT_GE(y, 0);
+  EXPECT_LE(x + size[0], desktop.w);
+  EXPECT_LE(y + size[1], desktop.h);
+  EXPECT_EQ(Viewport(), (std::array<int, 4>{0, 0, size[0], size[1]}));
   EXPECT_TRUE(CornersAreDrawn());
 }
 
