@@ -40,3 +40,8 @@ void ShaderWater::SetColours(const glm::vec4& peak, const glm::vec4& trough)
   glUniform4f(peakColor, peak.r, peak.g, peak.b, peak.a);
   glUniform4f(troughColor, trough.r, trough.g, trough.b, trough.a);
 }
+
+void ShaderWater::SetNightSea()
+{
+  SetColours(glm::vec4(0.03f, 0.13f, 0.24f, 1.0f), glm::vec4(0.0f, 0.04f, 0.09f, 1.0f));
+}

@@ -12,6 +12,9 @@ public:
 
   // The sea's colour at its crests and in its troughs, from now on.
   void SetColours(const glm::vec4& peak, const glm::vec4& trough);
+  // The dark sea of the lose screen's and the pages' pictures, as their edges show it: a window of another
+  // shape than theirs shows the sea around them.
+  void SetNightSea();
 
   GLint in_position = -1;
   GLint in_texCoord = -1;

@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
@@ -146,8 +147,9 @@ void SettingsMenu::Load()
   masterKnob = MakeKnob(objects);
   musicKnob = MakeKnob(objects);
   effectsKnob = MakeKnob(objects);
-  if (Space* below = SpaceBelow(space))
-    below->renderer.active = false;
+  SpaceManager::ShowBeneath(space, false);
+  if (ShaderWater* water = ShaderPool::waterShader)
+    water->SetNightSea();
 }
 
 void SettingsMenu::Initialize()
@@ -299,11 +301,9 @@ void SettingsMenu::PressButton(InputManager& input)
 
 void SettingsMenu::Back()
 {
+  SpaceManager::ShowBeneath(space, true);
   if (Space* below = SpaceBelow(space))
-  {
-    below->renderer.active = true;
     below->paused = false;
-  }
   SpaceManager::Remove(space);
 }
 

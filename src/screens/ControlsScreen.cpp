@@ -1,6 +1,8 @@
 #include "screens/ControlsScreen.h"
 
 #include "core/InputManager.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
 #include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "spaces/Space.h"
@@ -40,6 +42,9 @@ void ControlsScreen::Load()
   MakeObject(objects, -10.3f, -13.0f, 1.0f, "menuArrow");
   MakeObject(objects, 0.0f, 0.0f, 0.0f, PageForThisKeyboard());
   MakeObject(objects, "mouseCursor");
+  SpaceManager::ShowBeneath(space, false);
+  if (ShaderWater* water = ShaderPool::waterShader)
+    water->SetNightSea();
 }
 
 bool ControlsScreen::Update()
@@ -57,8 +62,7 @@ bool ControlsScreen::Update()
 
 void ControlsScreen::Leave()
 {
-  if (Space* menu = SpaceManager::Find(SpaceManager::SpaceUnderneath(space)))
-    menu->renderer.active = true;
+  SpaceManager::ShowBeneath(space, true);
   StatusSound::PlayNamed("MenuStart");
   SpaceManager::ResumeBeneath(space);
   SpaceManager::Remove(space);

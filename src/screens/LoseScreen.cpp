@@ -20,9 +20,6 @@ namespace
 {
 constexpr float LevelCameraHeight = 30.0f;
 const char* const Music = "PlayerLose";
-// The picture's night sea, as its edges show it.
-constexpr glm::vec4 NightSeaCrest{0.03f, 0.13f, 0.24f, 1.0f};
-constexpr glm::vec4 NightSeaTrough{0.0f, 0.04f, 0.09f, 1.0f};
 
 const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> State* { return new LoseScreen; });
 }
@@ -30,10 +27,9 @@ const bool registered = StateFactory::RegisterMaker(LoseScreenState, []() -> Sta
 void LoseScreen::Load()
 {
   MakeObject(objects, 0.0f, 0.0f, 0.0f, "loseScreen");
-  // The picture fills a 16:9 window; a window of another shape shows the sea beyond it, which the sunk
-  // level left bright and blue: it runs on as the picture's night sea.
+  // The sunk level left the sea bright and blue.
   if (ShaderWater* water = ShaderPool::waterShader)
-    water->SetColours(NightSeaCrest, NightSeaTrough);
+    water->SetNightSea();
   glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
   StatusSound::PlayNamed(Music);
 }

@@ -30,6 +30,8 @@ constexpr int CreditsKey = SDL_SCANCODE_I;
 constexpr int LoseKey = SDL_SCANCODE_L;
 constexpr float CheatFadeTime = 1.0f;
 constexpr float CheatHoldTime = 3.5f;
+constexpr glm::vec4 SeaCrest{0.0f, 0.5f, 1.0f, 1.0f};
+constexpr glm::vec4 SeaTrough{0.0f, 0.3f, 0.5f, 1.0f};
 
 const bool registered =
   StateFactory::RegisterLevelMaker([](const std::string& levelPath) -> State* { return new Level(levelPath); }) &&
@@ -83,8 +85,6 @@ void Level::Load()
     GameFlags::dialoguePending = true;
     GameFlags::alternateSong = false;
   }
-  if (ShaderWater* water = ShaderPool::waterShader)
-    water->SetColours(glm::vec4(0.0f, 0.5f, 1.0f, 1.0f), glm::vec4(0.0f, 0.3f, 0.5f, 1.0f));
 
   LevelFile file(levelPath);
   Json::Value loaded;
@@ -208,6 +208,8 @@ void Level::FeedWater()
   if (!water || !own)
     return;
   const Camera& camera = own->camera;
+  // Every frame: a page opened over the paused level darkens the sea for itself.
+  water->SetColours(SeaCrest, SeaTrough);
   water->Use();
   const glm::vec2 shown = WindowFit::Shown(camera, EngineGlobals::aspectRatio);
   glUniform2f(water->worldSize, shown.x, shown.y);

@@ -169,6 +169,12 @@ void ResumeBeneath(SpaceID id)
   (*std::prev(found))->paused = false;
 }
 
+void ShowBeneath(SpaceID id, bool shown)
+{
+  for (auto space = spaces.begin(); space != Locate(id); ++space)
+    (*space)->renderer.active = shown;
+}
+
 SpaceID SpaceUnderneath(SpaceID id)
 {
   auto found = Locate(id);

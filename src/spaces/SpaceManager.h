@@ -32,6 +32,9 @@ void Clear();
 void PauseAll();
 void ResumeAll();
 void ResumeBeneath(SpaceID id);
+// Shows or hides every space under this one: a page that fills the window hides what it covers, which a
+// window of another shape than the page's would show around it.
+void ShowBeneath(SpaceID id, bool shown);
 SpaceID SpaceUnderneath(SpaceID id);
 
 // The live space with this id, or null.

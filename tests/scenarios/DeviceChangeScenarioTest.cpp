@@ -219,6 +219,26 @@ protected:
     Step(1);
   }
 
+  // The night sea's brightest, its crests' glint: the level's sea is about twice as bright.
+  static constexpr int NightSeaAtMost = 100;
+
+  // The brightest channel of any pixel in the top twentieth of the window (above a 16:9 picture in a window
+  // of 16:10 or 4:3, which shows more above and below it), as the spaces draw it now.
+  static int BrightestAtTheTop()
+  {
+    RenderPool::Render();
+    const int width = EngineGlobals::drawableWidth;
+    const int height = EngineGlobals::drawableHeight;
+    const int band = height / 20;
+    std::vector<unsigned char> top(4 * static_cast<std::size_t>(width) * band);
+    glReadPixels(0, height - band, width, band, GL_RGBA, GL_UNSIGNED_BYTE, top.data());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    int brightest = 0;
+    for (std::size_t i = 0; i < top.size(); i += 4)
+      brightest = std::max({brightest, int{top[i]}, int{top[i + 1]}, int{top[i + 2]}});
+    return brightest;
+  }
+
   // Steps until the window system has answered a change of size (or has had long enough to), and a few
   // frames more: the driver grows the picture's buffers as frames are shown.
   void StepUntilTheWindowIsNot(const std::array<int, 2>& size)
@@ -292,19 +312,38 @@ TEST_F(WindowChangeScenario, AFourByThreeWindowShowsTheLoseScreenOnANightSeaToIt
   boat->GetComponent<CharacterHealth>()->health = 0.0f;
   Step(3);
   ASSERT_TRUE(StateFactory::StateExists(LoseScreenState));
-  RenderPool::Render();
-  const int width = EngineGlobals::drawableWidth;
-  const int height = EngineGlobals::drawableHeight;
-  // The rows above the picture (a 4:3 window shows an eighth of its height more above and below it).
-  const int band = height / 20;
-  std::vector<unsigned char> top(4 * static_cast<std::size_t>(width) * band);
-  glReadPixels(0, height - band, width, band, GL_RGBA, GL_UNSIGNED_BYTE, top.data());
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  int brightest = 0;
-  for (std::size_t i = 0; i < top.size(); i += 4)
-    brightest = std::max({brightest, int{top[i]}, int{top[i + 1]}, int{top[i + 2]}});
-  EXPECT_LT(brightest, 100) << "the sea above the picture is the picture's night sea, its crests' glint at most";
+  const int brightest = BrightestAtTheTop();
+  EXPECT_LT(brightest, NightSeaAtMost) << "the sea above the picture is the picture's night sea";
   EXPECT_GT(brightest, 0) << "and it is drawn";
+}
+
+// The settings and controls pages fill a 16:9 window; in a 16:10 one, opened from the pause menu, the paused
+// level, its bright sea and the HUD's gauges showed above and below them. The level's own sea comes back as
+// it plays on.
+TEST_F(WindowChangeScenario, ASixteenByTenWindowShowsThePausedLevelNowhereAroundItsPages)
+{
+  ResizeTo(800, 500);
+  for (const int rowsDown : {2, 3})
+  {
+    SCOPED_TRACE(rowsDown == 2 ? "Settings" : "Controls");
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+    for (int row = 0; row < rowsDown; ++row)
+      Tap(SDL_SCANCODE_DOWN);
+    Tap(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(StateFactory::StateExists(rowsDown == 2 ? SettingsMenuState : ControlsScreenState));
+    Step(2);
+    const int brightest = BrightestAtTheTop();
+    EXPECT_LT(brightest, NightSeaAtMost) << "the page's night sea above it";
+    EXPECT_GT(brightest, 0);
+    Tap(SDL_SCANCODE_ESCAPE);
+    Step(2);
+    ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "back on the pause menu";
+    Tap(SDL_SCANCODE_ESCAPE);
+    Step(2);
+    ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_GT(BrightestAtTheTop(), 2 * NightSeaAtMost) << "the level's bright sea again";
+  }
 }
 
 TEST_F(WindowChangeScenario, MinimisedAndRestoredTheLevelPlaysOnAndFillsTheWindow)
