@@ -12,6 +12,7 @@
 #include "gameplay/Projectile.h"
 #include "gameplay/ToggleCombination.h"
 #include "graphics/Line.h"
+#include "graphics/WindowFit.h"
 #include "objects/Archetypes.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Object.h"
@@ -78,6 +79,9 @@ constexpr float ArcHalfWidth = Pi / 8.0f;
 constexpr float BehindMount = 7.0f * Pi / 8.0f;
 constexpr float ArcLineLength = 10.0f;
 constexpr float ArcLineThickness = 0.05f;
+// Thinner than this many of the window's pixels (below about 1500 rows at a camera height of 30), the line's
+// soft stripe falls between the pixel rows and the line breaks into dots.
+constexpr float ArcLineLeastPixels = 2.5f;
 constexpr float MarkerDepth = 1.0f;
 // The reticule never comes closer to the swivel than this.
 constexpr float ReticuleReach = 2.0f;
@@ -105,11 +109,12 @@ void Place(Object* object, const glm::vec3& position)
     object->transform.SetPosition(position);
 }
 
-void SetArcLine(Object* object, const glm::vec3& from, float angle)
+void SetArcLine(Object* object, const glm::vec3& from, float angle, float thickness)
 {
   Line* line = object ? object->GetComponent<Line>() : nullptr;
   if (!line)
     return;
+  line->thickness = thickness;
   line->start = from;
   line->end = from + glm::vec3(ArcLineLength * std::cos(angle), ArcLineLength * std::sin(angle), 0.0f);
 }
@@ -248,6 +253,16 @@ glm::vec2 BoatShoot::MouseInWorld(const InputManager& input) const
   return glm::vec2(xy[0], xy[1]);
 }
 
+float BoatShoot::ArcLineWidth() const
+{
+  const Space* space = OwnerSpace(*owner);
+  if (!space || EngineGlobals::drawableHeight <= 0)
+    return ArcLineThickness;
+  const float perPixel =
+    WindowFit::Shown(space->camera, EngineGlobals::aspectRatio).y / static_cast<float>(EngineGlobals::drawableHeight);
+  return std::max(ArcLineThickness, ArcLineLeastPixels * perPixel);
+}
+
 void BoatShoot::ChooseMount(InputManager& input, const glm::vec2& mouse)
 {
   for (int i = 0; i < MountCount; ++i)
@@ -295,8 +310,9 @@ glm::vec2 BoatShoot::Aim(const glm::vec2& mouse)
   const float boatRotation = owner->transform.rotation;
   const float base = mount.rotation + boatRotation;
   const glm::vec3 pivot = swivel.WorldPosition();
-  SetArcLine(arcLines[0], pivot, base + ArcHalfWidth);
-  SetArcLine(arcLines[1], pivot, base - ArcHalfWidth);
+  const float thickness = ArcLineWidth();
+  SetArcLine(arcLines[0], pivot, base + ArcHalfWidth, thickness);
+  SetArcLine(arcLines[1], pivot, base - ArcHalfWidth, thickness);
 
   const glm::vec2 toMouse = mouse - glm::vec2(pivot);
   const float distance = glm::length(toMouse);

@@ -55,6 +55,8 @@ private:
   // Turns the selected mount towards the mouse inside its arc and places the markers; returns the
   // direction a shot leaves in.
   glm::vec2 Aim(const glm::vec2& mouse);
+  // The arc lines' width in the world: thin, but a few of the window's pixels at any size.
+  float ArcLineWidth() const;
   void Fire(const glm::vec2& aim);
   void StopFlameSound();
   void PlaySound(const std::string& key);

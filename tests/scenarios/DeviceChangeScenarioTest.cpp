@@ -3,6 +3,8 @@
 #include "audio/AudioSystem.h"
 #include "core/Context.h"
 #include "core/InputManager.h"
+#include "gameplay/BoatShoot.h"
+#include "graphics/Line.h"
 #include "graphics/RenderPool.h"
 #include "graphics/Sprite.h"
 #include "status/CharacterHealth.h"
@@ -343,6 +345,23 @@ TEST_F(WindowChangeScenario, ASixteenByTenWindowShowsThePausedLevelNowhereAround
     Step(2);
     ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
     EXPECT_GT(BrightestAtTheTop(), 2 * NightSeaAtMost) << "the level's bright sea again";
+  }
+}
+
+// The lines that mark the mount's arc were a twentieth of a unit wide, 1.2 of a 720-row window's pixels: their
+// soft stripe fell between the pixel rows and they showed as dots.
+TEST_F(WindowChangeScenario, TheArcLinesAreAFewPixelsWideAtAnyWindowSize)
+{
+  const Line* line = boat->GetComponent<BoatShoot>()->arcLines[0]->GetComponent<Line>();
+  for (const std::array<int, 2> size : {std::array<int, 2>{1280, 720}, {800, 600}, {1920, 1080}})
+  {
+    SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+    ResizeTo(size[0], size[1]);
+    Step(1);
+    const float perPixel = WindowFit::Shown(LevelSpace()->camera, EngineGlobals::aspectRatio).y /
+                           static_cast<float>(EngineGlobals::drawableHeight);
+    EXPECT_GE(line->thickness / perPixel, 2.5f - 1e-3f);
+    EXPECT_LE(line->thickness / perPixel, 3.0f) << "still a thin line";
   }
 }
 
