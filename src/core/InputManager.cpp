@@ -58,6 +58,7 @@ bool InputManager::Latch(bool down, bool& latch)
 
 void InputManager::Update()
 {
+  ++framesRead;
   padLeft = false;
   // A push that outlived the frame it began in is no longer a flick: a driver still holding the stick to
   // drive as the pause menu opens has not asked it to step.

@@ -78,6 +78,8 @@ public:
   // How many times the mouse itself has moved (the aiming pad moves the pointer too, but is not counted):
   // what a menu's hover follows.
   unsigned mouseMotions = 0;
+  // How many frames' events have been read: a reader can tell the frames it missed.
+  unsigned framesRead = 0;
   // Whether a pad in a seat was pulled out, or went flat, among this frame's events: the level pauses for
   // it, as its player can no longer steer or shoot.
   bool padLeft = false;

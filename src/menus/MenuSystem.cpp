@@ -142,8 +142,10 @@ int MenuSystem::HoveredRow(glm::vec2 mouse) const
 
 bool MenuSystem::PointerMoved(const InputManager& input)
 {
-  const bool moved = lastMouseMotions && *lastMouseMotions != input.mouseMotions;
+  const bool followedOn = input.framesRead <= lastInputFrame + 1;
+  const bool moved = followedOn && lastMouseMotions && *lastMouseMotions != input.mouseMotions;
   lastMouseMotions = input.mouseMotions;
+  lastInputFrame = input.framesRead;
   return moved;
 }
 

@@ -56,6 +56,9 @@ public:
   // game starts) would otherwise hold it against every key and pad press, and the gunner's pad sweeping the
   // pointer (still aiming as the driver pauses) would carry it off the row the driver's pad chose.
   std::optional<unsigned> lastMouseMotions;
+  // The frame of input of the last update. Motions in frames the menu was not updated in (waiting under a
+  // page) were over the page: the window switched to full screen there is reported as a motion too.
+  unsigned lastInputFrame = 0;
 
 private:
   bool PointerMoved(const InputManager& input);

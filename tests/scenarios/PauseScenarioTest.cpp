@@ -109,6 +109,37 @@ TEST_F(PauseScenario, ThePauseMenuStartsOnResumeAndTakesTheKeysWhereverThePointe
   EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "two rows down from Resume is Settings";
 }
 
+// Switching the window mode on the settings page moves the window under the resting pointer, and SDL reports
+// that as a motion of the mouse: the pause menu took it, back from the page, for the player's hand and put the
+// arrow on the row under the pointer, "Restart", which Return then chose.
+TEST_F(PauseScenario, SwitchingFullScreenOnThePageLeavesThePauseMenuOnSettings)
+{
+  OpenLevel("scenario/boat_range.json");
+  PointerTo(EngineGlobals::windowWidth / 2, EngineGlobals::windowHeight / 2);
+  Step(5);
+  Tap(SDL_SCANCODE_ESCAPE);
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(StateFactory::StateExists(SettingsMenuState));
+  for (int row = 0; row < 4; ++row)
+    Tap(SDL_SCANCODE_UP);
+  const bool full = EngineGlobals::fullscreen;
+  for (int press = 0; press < 2; ++press)
+  {
+    Tap(SDL_SCANCODE_RETURN);
+    Step(30);
+  }
+  ASSERT_EQ(EngineGlobals::fullscreen, full) << "switched and back";
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_FALSE(StateFactory::StateExists(SettingsMenuState));
+  Step(5);
+  Tap(SDL_SCANCODE_RETURN);
+  Step(5);
+  EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
+  EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "Return chose Settings again";
+}
+
 // Start pauses the game from either pad; pressed again it has to resume it, as Escape does.
 TEST_F(PauseScenario, EitherPadsStartPausesAndStartAgainResumes)
 {
