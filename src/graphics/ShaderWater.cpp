@@ -34,8 +34,10 @@ ShaderWater::ShaderWater() : Shader("Shader/screen.vert", "Shader/water.frag")
   CheckOpenGL("ShaderWater", "ShaderWater()", "Thrown while preparing the attributes.");
 }
 
-void ShaderWater::SetColours(const glm::vec4& peak, const glm::vec4& trough)
+void ShaderWater::SetColours(const glm::vec4& crest, const glm::vec4& hollow)
 {
+  peak = crest;
+  trough = hollow;
   Use();
   glUniform4f(peakColor, peak.r, peak.g, peak.b, peak.a);
   glUniform4f(troughColor, trough.r, trough.g, trough.b, trough.a);

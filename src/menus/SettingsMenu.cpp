@@ -5,7 +5,6 @@
 #include "core/EngineGlobals.h"
 #include "core/InputManager.h"
 #include "graphics/ShaderPool.h"
-#include "graphics/ShaderWater.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
@@ -104,19 +103,6 @@ void PlayNamedSound(const std::string& name)
     PlaySound(audio->GetLevelMusic(name));
 }
 
-// The space under this one, or null when it is the bottom one.
-Space* SpaceBelow(SpaceID id)
-{
-  Space* below = nullptr;
-  for (Space* space : SpaceManager::Spaces())
-  {
-    if (space->id == id)
-      return below;
-    below = space;
-  }
-  return nullptr;
-}
-
 // A plain picture object of the page; the picture is shown once the object is initialised.
 Object* AddPicture(ObjectManager& objects, const std::string& name, const std::string& picture)
 {
@@ -147,9 +133,7 @@ void SettingsMenu::Load()
   masterKnob = MakeKnob(objects);
   musicKnob = MakeKnob(objects);
   effectsKnob = MakeKnob(objects);
-  SpaceManager::ShowBeneath(space, false);
-  if (ShaderWater* water = ShaderPool::waterShader)
-    water->SetNightSea();
+  cover.Cover(space);
 }
 
 void SettingsMenu::Initialize()
@@ -301,9 +285,7 @@ void SettingsMenu::PressButton(InputManager& input)
 
 void SettingsMenu::Back()
 {
-  SpaceManager::ShowBeneath(space, true);
-  if (Space* below = SpaceBelow(space))
-    below->paused = false;
+  cover.Uncover(space);
   SpaceManager::Remove(space);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/PageCover.h"
 #include "menus/PlayerSettings.h"
 #include "spaces/State.h"
 
@@ -50,6 +51,7 @@ public:
   Object* fullscreenTick = nullptr;
   // The settings as the file last had them from this page.
   PlayerSettings saved;
+  PageCover cover;
 
 private:
   // Where a knob stands for a volume on its row.

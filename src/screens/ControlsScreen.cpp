@@ -1,8 +1,6 @@
 #include "screens/ControlsScreen.h"
 
 #include "core/InputManager.h"
-#include "graphics/ShaderPool.h"
-#include "graphics/ShaderWater.h"
 #include "menus/MenuInput.h"
 #include "objects/Archetypes.h"
 #include "spaces/Space.h"
@@ -42,9 +40,7 @@ void ControlsScreen::Load()
   MakeObject(objects, -10.3f, -13.0f, 1.0f, "menuArrow");
   MakeObject(objects, 0.0f, 0.0f, 0.0f, PageForThisKeyboard());
   MakeObject(objects, "mouseCursor");
-  SpaceManager::ShowBeneath(space, false);
-  if (ShaderWater* water = ShaderPool::waterShader)
-    water->SetNightSea();
+  cover.Cover(space);
 }
 
 bool ControlsScreen::Update()
@@ -62,8 +58,7 @@ bool ControlsScreen::Update()
 
 void ControlsScreen::Leave()
 {
-  SpaceManager::ShowBeneath(space, true);
+  cover.Uncover(space);
   StatusSound::PlayNamed("MenuStart");
-  SpaceManager::ResumeBeneath(space);
   SpaceManager::Remove(space);
 }

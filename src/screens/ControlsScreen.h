@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/PageCover.h"
 #include "spaces/State.h"
 
 // The controls page over the menu that opened it (paused and hidden by that menu). Return, the first
@@ -12,4 +13,6 @@ public:
 
 private:
   void Leave();
+
+  PageCover cover;
 };

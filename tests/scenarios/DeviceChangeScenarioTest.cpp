@@ -6,6 +6,8 @@
 #include "gameplay/BoatShoot.h"
 #include "graphics/Line.h"
 #include "graphics/RenderPool.h"
+#include "graphics/ShaderPool.h"
+#include "graphics/ShaderWater.h"
 #include "graphics/Sprite.h"
 #include "status/CharacterHealth.h"
 #include "status/GunnerInventory.h"
@@ -241,6 +243,15 @@ protected:
     return brightest;
   }
 
+  // The colour the sea is drawn with at its crests now.
+  static std::array<float, 4> SeaCrest()
+  {
+    std::array<float, 4> crest{};
+    const ShaderWater& water = *ShaderPool::waterShader;
+    glGetUniformfv(water.programId, water.peakColor, crest.data());
+    return crest;
+  }
+
   // Steps until the window system has answered a change of size (or has had long enough to), and a few
   // frames more: the driver grows the picture's buffers as frames are shown.
   void StepUntilTheWindowIsNot(const std::array<int, 2>& size)
@@ -321,10 +332,11 @@ TEST_F(WindowChangeScenario, AFourByThreeWindowShowsTheLoseScreenOnANightSeaToIt
 
 // The settings and controls pages fill a 16:9 window; in a 16:10 one, opened from the pause menu, the paused
 // level, its bright sea and the HUD's gauges showed above and below them. The level's own sea comes back as
-// it plays on.
+// the pause menu does.
 TEST_F(WindowChangeScenario, ASixteenByTenWindowShowsThePausedLevelNowhereAroundItsPages)
 {
   ResizeTo(800, 500);
+  const std::array<float, 4> inPlay = SeaCrest();
   for (const int rowsDown : {2, 3})
   {
     SCOPED_TRACE(rowsDown == 2 ? "Settings" : "Controls");
@@ -341,10 +353,10 @@ TEST_F(WindowChangeScenario, ASixteenByTenWindowShowsThePausedLevelNowhereAround
     Tap(SDL_SCANCODE_ESCAPE);
     Step(2);
     ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "back on the pause menu";
+    EXPECT_EQ(SeaCrest(), inPlay) << "the paused level's own sea again";
     Tap(SDL_SCANCODE_ESCAPE);
     Step(2);
     ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
-    EXPECT_GT(BrightestAtTheTop(), 2 * NightSeaAtMost) << "the level's bright sea again";
   }
 }
 

@@ -96,3 +96,26 @@ TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakes
     EXPECT_EQ(Stack(), std::vector<StateType>{MenuMainState});
   }
 }
+
+// Controls opened from the main menu as it fades in, and left: the page resumed the space right under it,
+// which was the fade, not the menu; the fade went, and the menu stayed paused for good, deaf to every key.
+TEST_F(LoseScreenTest, APageOpenedFromTheMainMenuAsItFadesInGivesTheMenuBack)
+{
+  Sink();
+  Step(10);
+  Tap(SDL_SCANCODE_ESCAPE);
+  for (int frame = 0; frame < 60 * 5 && !StateFactory::StateExists(MenuMainState); ++frame)
+    Step(1);
+  ASSERT_EQ(Stack(), (std::vector<StateType>{MenuMainState, TransitionState})) << "the menu under its fade-in";
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(StateFactory::StateExists(ControlsScreenState));
+  Step(30);
+  Tap(SDL_SCANCODE_ESCAPE);
+  StepFor(3.0f);
+  ASSERT_EQ(Stack(), std::vector<StateType>{MenuMainState});
+  EXPECT_FALSE(SpaceManager::Spaces().front()->paused) << "the menu answers again";
+  EXPECT_TRUE(SpaceManager::Spaces().front()->renderer.active);
+  Tap(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(StateFactory::StateExists(ControlsScreenState)) << "Return on Controls opens it again";
+}
