@@ -114,7 +114,12 @@ void InputManager::HandleEvent(const SDL_Event& event)
   case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton, false); break;
   case SDL_JOYDEVICEADDED: SetUpJoysticks(); break;
   case SDL_JOYDEVICEREMOVED:
-    padLeft = padLeft || PadIndex(event.jdevice.which) >= 0;
+    if (PadIndex(event.jdevice.which) >= 0)
+    {
+      padLeft = true;
+      // The pause the lost focus made hides the pad's going from the level: it is told again on the way back.
+      padLeftWhileAway = padLeftWhileAway || !pausedByFocusLoss.empty();
+    }
     RemoveJoystick(event.jdevice.which);
     break;
   case SDL_AUDIODEVICEREMOVED:
@@ -146,6 +151,8 @@ void InputManager::HandleWindowEvent(const SDL_WindowEvent& window)
     if (EngineGlobals::audioSystem && focusLostCount >= 1)
       EngineGlobals::audioSystem->SetMasterPaused(false);
     ResumeAfterFocusGain();
+    padLeft = padLeft || padLeftWhileAway;
+    padLeftWhileAway = false;
     break;
   default: break;
   }

@@ -80,8 +80,8 @@ public:
   unsigned mouseMotions = 0;
   // How many frames' events have been read: a reader can tell the frames it missed.
   unsigned framesRead = 0;
-  // Whether a pad in a seat was pulled out, or went flat, among this frame's events: the level pauses for
-  // it, as its player can no longer steer or shoot.
+  // Whether a pad in a seat was pulled out, or went flat, among this frame's events (or while the window was
+  // away, told as it comes back): the level pauses for it, as its player can no longer steer or shoot.
   bool padLeft = false;
   int focusLostCount = 0;
 
@@ -130,5 +130,6 @@ private:
   // The spaces that focus loss paused; a space paused on purpose before (a menu under the settings
   // page, a level under the pause menu) is not among them and stays paused when the focus returns.
   std::vector<SpaceID> pausedByFocusLoss;
+  bool padLeftWhileAway = false;
   std::vector<PadSeat> seats;
 };

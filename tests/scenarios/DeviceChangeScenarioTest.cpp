@@ -441,6 +441,24 @@ TEST_F(WindowChangeScenario, LeavingFullScreenGivesA16By9WindowWhollyOnTheScreen
   EXPECT_TRUE(CornersAreDrawn());
 }
 
+// A pad that went flat while the player was in another window: the pause the focus made hid its going from
+// the level, and the level played on without it as the window came back.
+TEST_F(WindowChangeScenario, APadThatLeftWhileTheWindowWasAwayPausesTheGameAsItComesBack)
+{
+  PlugInPad();
+  ASSERT_EQ(Input().PadCount(), 1);
+  Send(SDL_WINDOWEVENT_FOCUS_LOST);
+  Step(1);
+  ASSERT_TRUE(LevelSpace()->paused);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
+  Step(10);
+  ASSERT_EQ(Input().PadCount(), 0);
+  Send(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Step(2);
+  EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the game waits for the pad";
+  EXPECT_TRUE(LevelSpace()->paused);
+}
+
 TEST_F(WindowChangeScenario, FocusLostAndRegainedResumesTheLevelButNotUnderThePauseMenu)
 {
   Send(SDL_WINDOWEVENT_FOCUS_LOST);
