@@ -36,6 +36,9 @@ namespace
 {
 constexpr float DefaultCameraHeight = 30.0f;
 constexpr float LongestFrame = 0.1f;
+// The longest update: a boat at full speed moves half a unit in it, a quarter of a tile, and a frame of a
+// 60 Hz display, which the millisecond clock often makes 17 ms, is one update.
+constexpr float LongestSlice = 0.02f;
 // A recorded script replays the same game only if the dice fall the same way too.
 constexpr unsigned ScriptSeed = 1;
 const char* const TestLevelArgument = "--test-level";
@@ -195,10 +198,10 @@ bool Game::Step(float dt)
   // A fault in one part of the frame is printed and costs only that part: the rest of the frame runs.
   Guarded([] { InputManager::GetInstance()->Update(); });
   bool running = true;
-  // A frame longer than a tuned one plays as equal slices no longer than it, each with its own collision
-  // pass: in the tenth of a second after a stall, or a frame at 20 frames a second, a boat at full speed
-  // would otherwise go past the middle of a tile in one step and be pushed out on the far side of the land.
-  const int slices = std::max(1, static_cast<int>(std::ceil((dt - FrameSumRounding) / TunedFrameTime)));
+  // A long frame plays as equal slices, each with its own collision pass: in the tenth of a second after a
+  // stall, or a frame at 20 frames a second, a boat at full speed would otherwise go past the middle of a
+  // tile in one step and be pushed out on the far side of the land.
+  const int slices = std::max(1, static_cast<int>(std::ceil((dt - FrameSumRounding) / LongestSlice)));
   EngineGlobals::dt = dt / static_cast<float>(slices);
   for (int slice = 0; slice < slices && running; ++slice)
   {

@@ -340,9 +340,9 @@ TEST_F(GameTest, RenderErrorIsPrintedAndTheNextFrameRuns)
   SpaceManager::Find(id)->renderer.sprites.clear();
 }
 
-// A frame longer than the tuned sixtieth of a second plays as equal slices no longer than one, each a whole
-// update with its collision pass; it is drawn once, and the frame's dt is whole again for the drawing.
-TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDtInSlicesOfATunedFrameAtMost)
+// A frame longer than a fiftieth of a second plays as equal slices no longer than one, each a whole update
+// with its collision pass; it is drawn once, and the frame's dt is whole again for the drawing.
+TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDtInSlicesOfAFiftiethAtMost)
 {
   const SpaceID id = SpaceManager::PushBack(MenuMainState, 30.0f);
   TestSprite sprite;
@@ -360,18 +360,19 @@ TEST_F(GameTest, FixedStepFramesRunTheWholeFrameWithTheGivenDtInSlicesOfATunedFr
 
   for (int frame = 0; frame < 3; ++frame)
     EXPECT_TRUE(game.RunFrame(0.25f));
-  ASSERT_EQ(seen.size(), 3u * 15u) << "fifteen sixtieths a frame";
+  ASSERT_EQ(seen.size(), 3u * 13u) << "thirteen slices a frame";
   for (const float slice : seen)
-    EXPECT_FLOAT_EQ(slice, 0.25f / 15.0f);
+    EXPECT_FLOAT_EQ(slice, 0.25f / 13.0f);
   EXPECT_FLOAT_EQ(EngineGlobals::dt, 0.25f);
   EXPECT_FLOAT_EQ(EngineGlobals::totalTime, 1.75f);
   EXPECT_TRUE(InputManager::GetInstance()->KeyDown(SDL_SCANCODE_W)) << "input is read";
   EXPECT_EQ(sprite.draws, 3) << "every frame is drawn, once";
-  for (const float whole : {1.0f / 60.0f, 0.01f, 0.0f})
+  // The 17 ms the millisecond clock often makes of a 60 Hz display's frame too.
+  for (const float whole : {0.02f, 0.017f, 1.0f / 60.0f, 0.01f, 0.0f})
   {
     seen.clear();
     game.RunFrame(whole);
-    EXPECT_EQ(seen, std::vector<float>{whole}) << "a frame of a tuned sixtieth or less is one update";
+    EXPECT_EQ(seen, std::vector<float>{whole}) << "a frame of a fiftieth or less is one update";
   }
 
   // The clock is read all the same, so a timed frame after fixed ones counts only its own time.
