@@ -22,6 +22,19 @@ constexpr int GunnerPad = InputManager::GunnerPad;
 constexpr int ConfirmButton = PadLayout::A;
 constexpr int HatRight = SDL_HAT_RIGHT;
 constexpr int HatLeft = SDL_HAT_LEFT;
+
+// A pad alone drives with its d-pad, so its X and Y step the choice instead and its A (which nothing in play
+// reads from the driver's pad) confirms; -1 while a second pad guns, or there is no pad.
+int LonePad(const InputManager& input)
+{
+  return input.AimingPad() == InputManager::DriverPad ? InputManager::DriverPad : -1;
+}
+
+bool ConfirmPressed(InputManager& input)
+{
+  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(GunnerPad, ConfirmButton) ||
+         input.JoystickButtonPressed(LonePad(input), ConfirmButton);
+}
 const char* const ComponentName = "GunnerInventory";
 const char* const HoverSound = "event:/UISFX/InventoryHover";
 const char* const PlayerName = "Player";
@@ -101,11 +114,9 @@ void GunnerInventory::Update()
   weaponCursor = Wrapped(weaponCursor, WeaponCount);
 
   InputManager* input = InputManager::GetInstance();
-  if (choosingSlot == 1 &&
-      (input->JoystickButtonPressed(GunnerPad, ConfirmButton) || input->KeyPressed(SDL_SCANCODE_RETURN)))
+  if (choosingSlot == 1 && ConfirmPressed(*input))
     Equip();
-  else if (choosingSlot == 0 &&
-           (input->KeyPressed(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(GunnerPad, ConfirmButton)))
+  else if (choosingSlot == 0 && ConfirmPressed(*input))
     choosingSlot = 1;
 }
 
@@ -134,12 +145,15 @@ int GunnerInventory::Step()
 {
   InputManager* input = InputManager::GetInstance();
   int step = 0;
-  if (input->JoystickHatPressed(GunnerPad, HatRight) || input->KeyPressed(SDL_SCANCODE_RIGHT))
+  const int lone = LonePad(*input);
+  if (input->JoystickHatPressed(GunnerPad, HatRight) || input->KeyPressed(SDL_SCANCODE_RIGHT) ||
+      input->JoystickButtonPressed(lone, PadLayout::Y))
   {
     ++step;
     StatusSound::Play(HoverSound);
   }
-  if (input->JoystickHatPressed(GunnerPad, HatLeft) || input->KeyPressed(SDL_SCANCODE_LEFT))
+  if (input->JoystickHatPressed(GunnerPad, HatLeft) || input->KeyPressed(SDL_SCANCODE_LEFT) ||
+      input->JoystickButtonPressed(lone, PadLayout::X))
   {
     --step;
     StatusSound::Play(HoverSound);

@@ -297,6 +297,27 @@ TEST_F(BoatScenario, APadAloneAimsFiresAndStepsTheMountAsWellAsDriving)
   EXPECT_EQ(guns->selectedMount, 1) << "the right shoulder steps to the rear port mount";
 }
 
+// A pad alone drives with its d-pad, so the weapons answered the second pad and the arrow keys alone: a player
+// with one pad and no keyboard kept four machine guns for the whole game.
+TEST_F(BoatScenario, APadAloneChoosesAndFitsAWeaponWithItsFaceButtons)
+{
+  auto* inventory = boat->GetComponent<GunnerInventory>();
+  ASSERT_NE(inventory, nullptr);
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  SDL_Joystick* pad = seats[0];
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(inventory->weaponCursor, 1) << "Y steps right, to the flamethrower";
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_Y);
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(inventory->weaponCursor, 1) << "X steps back";
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(inventory->choosingSlot, 1) << "A picks it";
+  PressPadButton(pad, SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(inventory->slotWeapons[0], "flamethrower") << "A again fits it to the first slot";
+  EXPECT_EQ(EnergyDistribution::selectedSystem, 0) << "the d-pad's systems are left alone";
+}
+
 // Both crew use their pad's d-pad at once: the driver choosing a system, the gunner a weapon. With the
 // pads' presses latched together, the gunner's press the same way was lost while the driver held, and the
 // driver's d-pad coming back to centre made the gunner's held press count again.
