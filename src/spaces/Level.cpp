@@ -15,6 +15,7 @@
 #include "spaces/LevelFile.h"
 #include "spaces/Space.h"
 #include "spaces/SpaceManager.h"
+#include "spaces/Transition.h"
 #include "spaces/StateFactory.h"
 #include "spaces/TilesetInfo.h"
 
@@ -167,9 +168,11 @@ void Level::PlaceArchetypes(const Json::Value& layer, int tileWidth, float tileS
 bool Level::Update()
 {
   InputManager* input = InputManager::GetInstance();
-  if (input->EitherPadButtonPressed(PadLayout::Start))
-    OpenPauseMenu();
-  if (input->KeyPressed(EscapeKey) || input->padLeft)
+  // Both presses are taken, so neither waits to pause the next level. A level won (or left) as the screen
+  // fades is not paused: a restart from there would replay it with the next level's song.
+  const bool padPause = input->EitherPadButtonPressed(PadLayout::Start);
+  const bool keyPause = input->KeyPressed(EscapeKey);
+  if ((padPause || keyPause || input->padLeft) && !Transition::FadingOut())
     OpenPauseMenu();
 
   if (!cheatTransitionStarted && input->KeyDown(LeftControlKey))

@@ -40,6 +40,14 @@ Transition::Transition(const TransitionInfo& info)
 {
 }
 
+bool Transition::FadingOut()
+{
+  for (const Space* space : SpaceManager::Spaces())
+    if (const auto* fade = dynamic_cast<const Transition*>(space->state); fade && fade->phase == 0)
+      return true;
+  return false;
+}
+
 void Transition::Load()
 {
   cover = CreateGraphicSprite(ShaderPool::graphicShader);

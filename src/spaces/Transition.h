@@ -15,6 +15,10 @@ class Transition : public State
 public:
   explicit Transition(const TransitionInfo& info);
 
+  // Whether a transition fades the screen out now (to the next level, a restart, the menu): the level under
+  // it is being left.
+  static bool FadingOut();
+
   void Load() override;
   bool Update() override;
   void Unload() override;

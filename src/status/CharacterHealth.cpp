@@ -28,16 +28,6 @@
 
 namespace
 {
-// A screen fading out above the level (to the next level, a restart, the menu) means the level is already
-// being left: a boat that has reached the gate has won it, and a hit as the screen fades must not lose it.
-bool LevelBeingLeft()
-{
-  for (const Space* space : SpaceManager::Spaces())
-    if (const auto* fade = dynamic_cast<const Transition*>(space->state); fade && fade->phase == 0)
-      return true;
-  return false;
-}
-
 const char* const ComponentName = "CharacterHealth";
 
 // The most shield any boat can hold: four shield levels.
@@ -129,7 +119,8 @@ void CharacterHealth::Update()
   TakeContacts();
   if (hudSpace != NoSpace)
     ShowGauges();
-  if (health <= 0.0f && !LevelBeingLeft())
+  // A boat that has reached the gate has won the level: a hit as the screen fades must not lose it.
+  if (health <= 0.0f && !Transition::FadingOut())
     Die();
 }
 

@@ -164,10 +164,34 @@ TEST_F(LevelExitScenario, SunkAsItTouchesTheGateTheBoatGetsTheLoseScreenAndNotTh
   EXPECT_EQ(Stack(), std::vector<StateType>{LoseScreenState}) << "the lose screen stays, as for any sinking";
 }
 
-// Escape as the screen fades out for the next level, then the pause menu's "Restart": the restart's own
-// fade took over from the half-faded sound, and the sound that came back was that half for good, which the
-// settings page then showed as the player's master volume and saved.
-TEST_F(LevelExitScenario, RestartingOverTheExitFadeGivesBackThePlayersSound)
+// The level is won as the screen fades for the next one: Escape there opened the pause menu over the half-faded
+// screen, and its "Restart" played the level again with the next level's song, as the gate had turned the
+// song over already.
+TEST_F(LevelExitScenario, EscapeAsTheScreenFadesToTheNextLevelOpensNoPauseMenu)
+{
+  Key(SDL_SCANCODE_W, true);
+  for (int frames = 0; TransitionCount() == 0 && frames < 600; ++frames)
+    Step(1);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_EQ(TransitionCount(), 1) << "the boat never reached the gate";
+  Step(20);
+  Tap(SDL_SCANCODE_ESCAPE);
+  Step(2);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+  for (int frame = 0; frame < 40 && TransitionCount() > 0; ++frame)
+    Step(1, 0.25f);
+  Step(1);
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, nextLevel) << "the next level opens";
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+  Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "and pauses as any level does";
+}
+
+// A second fade begun over the one to the next level (here the level's own shortcut to the lose screen):
+// the later fade took over from the half-faded sound, and the sound that came back was that half for good,
+// which the settings page then showed as the player's master volume and saved.
+TEST_F(LevelExitScenario, AFadeBegunOverTheExitFadeGivesBackThePlayersSound)
 {
   AudioSystem* audio = EngineGlobals::audioSystem;
   ASSERT_TRUE(audio && audio->IsOn()) << "the tests need SDL's dummy sound driver";
@@ -181,17 +205,15 @@ TEST_F(LevelExitScenario, RestartingOverTheExitFadeGivesBackThePlayersSound)
   Step(30);
   ASSERT_LT(heard(), 0.9f * 0.7f) << "half way through the fade";
 
-  Tap(SDL_SCANCODE_ESCAPE);
-  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
-  Tap(SDL_SCANCODE_DOWN);
-  Tap(SDL_SCANCODE_RETURN);
+  Key(SDL_SCANCODE_LCTRL, true);
+  Tap(SDL_SCANCODE_L);
+  Key(SDL_SCANCODE_LCTRL, false);
+  ASSERT_EQ(TransitionCount(), 2) << "the second fade began over the first";
   for (int frame = 0; frame < 40 && TransitionCount() > 0; ++frame)
     Step(1, 0.25f);
   Step(1);
   ASSERT_EQ(TransitionCount(), 0);
-  ASSERT_NE(BottomLevel(), nullptr);
-  EXPECT_EQ(BottomLevel()->levelPath, std::string(HULLRUN_FIXTURES) + "/levels/scenario/exit_run.json")
-    << "the level was restarted";
+  EXPECT_EQ(Stack().back(), LoseScreenState) << "the second fade's screen";
   EXPECT_FLOAT_EQ(heard(), 0.7f);
   EXPECT_FLOAT_EQ(audio->GetMasterVolume(), 0.7f) << "as the settings page shows and saves it";
   audio->SetMasterVolume(1.0f);
