@@ -13,7 +13,6 @@ void PageCover::Cover(SpaceID page)
     return;
   peak = water->Peak();
   trough = water->Trough();
-  covered = true;
   water->SetNightSea();
 }
 
@@ -31,6 +30,6 @@ void PageCover::Uncover(SpaceID page)
   }
   if (opener)
     opener->paused = false;
-  if (ShaderWater* water = ShaderPool::waterShader; water && covered)
+  if (ShaderWater* water = ShaderPool::waterShader)
     water->SetColours(peak, trough);
 }

@@ -17,5 +17,4 @@ public:
 private:
   glm::vec4 peak{0.0f};
   glm::vec4 trough{0.0f};
-  bool covered = false;
 };

@@ -173,7 +173,6 @@ bool SettingsMenu::Update()
   else
     PressButton(input);
   previousMouse = mouse;
-  ShowWindowMode();
   SaveWhenSettled(input);
   return true;
 }
@@ -278,7 +277,10 @@ void SettingsMenu::PressButton(InputManager& input)
     return;
   PlayNamedSound(PressSound);
   if (row == FullscreenRow)
+  {
     Context::ToggleFullscreen();
+    ShowWindowMode();
+  }
   else
     Back();
 }

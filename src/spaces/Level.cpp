@@ -86,6 +86,8 @@ void Level::Load()
     GameFlags::dialoguePending = true;
     GameFlags::alternateSong = false;
   }
+  if (ShaderWater* water = ShaderPool::waterShader)
+    water->SetColours(SeaCrest, SeaTrough);
 
   LevelFile file(levelPath);
   Json::Value loaded;
@@ -211,8 +213,6 @@ void Level::FeedWater()
   if (!water || !own)
     return;
   const Camera& camera = own->camera;
-  // Every frame: a page opened over the paused level darkens the sea for itself.
-  water->SetColours(SeaCrest, SeaTrough);
   water->Use();
   const glm::vec2 shown = WindowFit::Shown(camera, EngineGlobals::aspectRatio);
   glUniform2f(water->worldSize, shown.x, shown.y);

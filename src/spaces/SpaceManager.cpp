@@ -171,7 +171,8 @@ void ResumeBeneath(SpaceID id)
 
 void ShowBeneath(SpaceID id, bool shown)
 {
-  for (auto space = spaces.begin(); space != Locate(id); ++space)
+  const auto own = Locate(id);
+  for (auto space = spaces.begin(); space != own; ++space)
     (*space)->renderer.active = shown;
 }
 

@@ -35,6 +35,7 @@ bool ConfirmPressed(InputManager& input)
   return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(GunnerPad, ConfirmButton) ||
          input.JoystickButtonPressed(LonePad(input), ConfirmButton);
 }
+
 const char* const ComponentName = "GunnerInventory";
 const char* const HoverSound = "event:/UISFX/InventoryHover";
 const char* const PlayerName = "Player";
@@ -113,10 +114,11 @@ void GunnerInventory::Update()
   }
   weaponCursor = Wrapped(weaponCursor, WeaponCount);
 
-  InputManager* input = InputManager::GetInstance();
-  if (choosingSlot == 1 && ConfirmPressed(*input))
+  if (!ConfirmPressed(*InputManager::GetInstance()))
+    return;
+  if (choosingSlot == 1)
     Equip();
-  else if (choosingSlot == 0 && ConfirmPressed(*input))
+  else
     choosingSlot = 1;
 }
 
