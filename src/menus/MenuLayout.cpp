@@ -42,15 +42,20 @@ Object* MakeArchetypeEntry(ObjectManager& objects, const Json::Value& entry, con
                     entry["Archetype"].asString());
 }
 
-Object* MakeDescribedEntry(ObjectManager& objects, const Json::Value& description, const std::string& path)
+Object* MakeDescribedEntry(ObjectManager& objects, const Json::Value& listed, const std::string& path)
 {
+  Json::Value description = listed;
   const std::string name =
     description.isObject() && description["Name"].isString() ? description["Name"].asString() : "";
   const std::string object = "the object \"" + name + "\" of \"Objects\"";
   std::string key;
   std::string fault = FindDescriptionFault(description);
   if (fault.empty())
+  {
+    for (const std::string& mistyped : DropMistypedValues(description))
+      Report(path, object + ": " + mistyped);
     fault = FindComponentFault(description, key);
+  }
   if (!fault.empty())
   {
     Report(path, object + ": " + fault + "; it is left out");

@@ -9,6 +9,7 @@
 #include "objects/JsonFile.h"
 #include "objects/Object.h"
 #include "objects/ObjectManager.h"
+#include "physics/ComponentFields.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -228,6 +229,8 @@ void LoadArchetypeFile(const std::string& path, ReadFile file)
     ReportFile(path, shapeFault + "; the file is skipped");
     return;
   }
+  for (const std::string& fault : DropMistypedValues(body))
+    ReportFile(path, fault);
   std::string key;
   for (std::string fault = FindComponentFault(body, key); !fault.empty(); fault = FindComponentFault(body, key))
   {
@@ -360,6 +363,40 @@ std::string FindComponentFault(const Json::Value& body, std::string& key)
     }
   }
   return "";
+}
+
+std::vector<std::string> DropMistypedValues(Json::Value& body)
+{
+  std::vector<std::string> faults;
+  if (!body.isObject())
+    return faults;
+  for (const std::string& key : body.getMemberNames())
+  {
+    if (IsObjectKey(key))
+      continue;
+    ComponentFields::FieldFaults found;
+    Component* built = nullptr;
+    try
+    {
+      built = ComponentRegistry::GetReader(key)(body[key]);
+    }
+    catch (...)
+    {
+    }
+    // A component that does not build at all is left out, which FindComponentFault reports.
+    if (!built)
+      continue;
+    delete built;
+    for (const ComponentFields::FieldFault& fault : found.Found())
+    {
+      faults.push_back("the component \"" + key + "\": " + fault.text);
+      if (fault.key.empty())
+        body[key] = Json::Value();
+      else
+        RemoveKey(body[key], fault.key);
+    }
+  }
+  return faults;
 }
 
 Object* MakeObject(ObjectManager& manager, const std::string& archetypeName)

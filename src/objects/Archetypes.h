@@ -50,3 +50,7 @@ std::string FindDescriptionFault(const Json::Value& body);
 // Builds each component of the description once; the first one that fails (unknown name, values of the
 // wrong type) is named in key and described in the result. An empty result: every component builds.
 std::string FindComponentFault(const Json::Value& body, std::string& key);
+// Builds each component of the description once and takes out the values its reader reports of the wrong
+// type (they read as their defaults either way), so that the objects made of it do not report them again.
+// Each fault comes back as a sentence, for the caller to report beside its file.
+std::vector<std::string> DropMistypedValues(Json::Value& body);

@@ -4,20 +4,39 @@
 
 namespace
 {
+thread_local ComponentFields::FieldFaults* gathering = nullptr;
+
+void Report(ComponentFields::FieldFault fault)
+{
+  if (gathering)
+    gathering->Add(std::move(fault));
+  else
+    std::cout << "Component " << fault.component << ": " << fault.text << std::endl;
+}
+
 void ReportWrongType(const std::string& component, const char* key, const char* expected)
 {
-  std::cout << "Component " << component << ": \"" << key << "\" is not " << expected << "; the default is used"
-            << std::endl;
+  Report({component, key, "\"" + std::string(key) + "\" is not " + expected + "; the default is used"});
 }
 }
 
 namespace ComponentFields
 {
+FieldFaults::FieldFaults() : outer(gathering)
+{
+  gathering = this;
+}
+
+FieldFaults::~FieldFaults()
+{
+  gathering = outer;
+}
+
 bool CheckEntry(const Json::Value& entry, const std::string& component)
 {
   if (entry.isObject() || entry.isNull())
     return true;
-  std::cout << "Component " << component << ": the entry is not an object; the defaults are used" << std::endl;
+  Report({component, "", "the entry is not an object; the defaults are used"});
   return false;
 }
 

@@ -118,15 +118,20 @@ void Level::Load()
 
 void Level::CreateInlineObjects(const Json::Value& descriptions, const LevelFile& file)
 {
-  for (const Json::Value& description : descriptions)
+  for (const Json::Value& listed : descriptions)
   {
+    Json::Value description = listed;
     const std::string name =
       description.isObject() && description["Name"].isString() ? description["Name"].asString() : "";
     const std::string object = "object \"" + name + "\" of \"Objects\"";
     std::string fault = FindDescriptionFault(description);
     std::string key;
     if (fault.empty())
+    {
+      for (const std::string& mistyped : DropMistypedValues(description))
+        file.Report(object + ": " + mistyped);
       fault = FindComponentFault(description, key);
+    }
     if (!fault.empty())
     {
       file.Report(object + ": " + fault + "; it is not made");

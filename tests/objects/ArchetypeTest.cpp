@@ -315,6 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
     MalformedArchetypeCase{"nameNumber.archetype", "\"Name\" must be a string", ""},
     MalformedArchetypeCase{"unknownPart.archetype",
                            "\"Warp\" is not a known component; it is left out of \"unknownPart\"", "unknownPart"},
+    MalformedArchetypeCase{"mistypedValue.archetype",
+                           "the component \"SoundEmitter\": the entry is not an object; the defaults are used",
+                           "mistypedValue"},
     MalformedArchetypeCase{"badCollider.archetype",
                            "the component \"Collider\" could not be built from its values; it is left out of "
                            "\"badCollider\"",
@@ -328,13 +331,38 @@ TEST_F(ArchetypeTest, MalformedFilesStoreNothingBroken)
   std::vector<std::string> names;
   for (const auto& entry : Archetypes())
     names.push_back(entry.first);
-  EXPECT_EQ(names, (std::vector<std::string>{"badCollider", "unknownPart"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"badCollider", "mistypedValue", "unknownPart"}));
   EXPECT_FALSE(Archetypes().at("unknownPart")["unknownPart"].isMember("Warp"));
   EXPECT_FALSE(Archetypes().at("badCollider")["badCollider"].isMember("Collider"));
   Object* object = MakeObject(manager, "badCollider");
   ASSERT_NE(object, nullptr);
   EXPECT_NE(object->GetComponent<Physics>(), nullptr);
   EXPECT_EQ(object->GetComponent<Collider>(), nullptr);
+}
+
+// A value of the wrong type reads as its default: said once as the file loads, beside the file's name, and
+// never again however many objects are made of it.
+TEST_F(ArchetypeTest, AValueOfTheWrongTypeIsReportedOnceBesideItsFile)
+{
+  std::string log;
+  {
+    CaptureStdout capture;
+    LoadArchetypes(MalformedFolder);
+    for (int made = 0; made < 3; ++made)
+      EXPECT_NE(MakeObject(manager, "mistypedValue"), nullptr);
+    log = capture.Text();
+  }
+  const std::string file = "Archetype file " + MalformedFolder + "mistypedValue.archetype: ";
+  for (const std::string& fault :
+       {file + "the component \"SoundEmitter\": the entry is not an object; the defaults are used\n",
+        file + "the component \"TimedDestroy\": \"time\" is not a number; the default is used\n"})
+  {
+    const std::size_t first = log.find(fault);
+    EXPECT_NE(first, std::string::npos) << fault << "\n" << log;
+    EXPECT_EQ(log.find(fault, first + 1), std::string::npos) << fault << "\n" << log;
+  }
+  EXPECT_EQ(log.find("Component SoundEmitter:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Component TimedDestroy:"), std::string::npos) << log;
 }
 
 TEST_F(ArchetypeTest, MissingFolderIsReported)

@@ -148,8 +148,12 @@ TEST_F(LevelTest, FailingInlineObjectsAreReportedByNameAndTheRestIsMade)
                  "it is not made",
         prefix + "\"warped\" of \"Objects\": \"Warp\" is not a known component; it is not made",
         prefix + "\"tall\" of \"Objects\": the \"Transform\" value \"scaleX\" must be a number; it is not made",
-        prefix + "\"\" of \"Objects\": the description is not a JSON object; it is not made"})
+        prefix + "\"\" of \"Objects\": the description is not a JSON object; it is not made",
+        prefix + "\"slow\" of \"Objects\": the component \"Physics\": \"mass\" is not a number; the default is used\n"})
     EXPECT_NE(text.find(fault), std::string::npos) << fault << "\n" << text;
+  // Said once, beside the file: the object is still made, and making it does not say it again.
+  EXPECT_EQ(text.find("Component Physics:"), std::string::npos) << text;
+  EXPECT_EQ(Named(level.objects, "slow").size(), 1u);
   EXPECT_TRUE(Named(level.objects, "floating").empty());
   EXPECT_TRUE(Named(level.objects, "warped").empty());
   EXPECT_TRUE(Named(level.objects, "tall").empty());
