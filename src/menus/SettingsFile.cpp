@@ -11,6 +11,7 @@
 #include <json/json.h>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -43,25 +44,29 @@ std::string ReadVolume(const Json::Value& root, const char* key, float& volume)
   return "";
 }
 
-std::string ReadSettings(const Json::Value& root, PlayerSettings& settings)
+std::string ReadFullscreen(const Json::Value& root, bool& fullscreen)
 {
-  if (!root.isObject())
-    return "it is not a JSON object";
+  if (!root.isMember(FullscreenKey))
+    return "";
+  if (!root[FullscreenKey].isBool())
+    return std::string("\"") + FullscreenKey + "\" is not true or false";
+  fullscreen = root[FullscreenKey].asBool();
+  return "";
+}
+
+// A key that is not what it should be (a volume edited by hand to 1.2, say) keeps its default alone: the
+// others are still the player's. Each such key is reported.
+void ReadSettings(const std::string& path, const Json::Value& root, PlayerSettings& settings)
+{
+  std::vector<std::string> faults;
   for (auto [key, volume] :
        {std::make_pair(MasterKey, &settings.masterVolume), std::make_pair(MusicKey, &settings.musicVolume),
         std::make_pair(EffectsKey, &settings.effectsVolume)})
-  {
-    const std::string fault = ReadVolume(root, key, *volume);
+    faults.push_back(ReadVolume(root, key, *volume));
+  faults.push_back(ReadFullscreen(root, settings.fullscreen));
+  for (const std::string& fault : faults)
     if (!fault.empty())
-      return fault;
-  }
-  if (root.isMember(FullscreenKey))
-  {
-    if (!root[FullscreenKey].isBool())
-      return std::string("\"") + FullscreenKey + "\" is not true or false";
-    settings.fullscreen = root[FullscreenKey].asBool();
-  }
-  return "";
+      std::cout << "Settings file " << path << ": " << fault << "; its default is used" << std::endl;
 }
 
 std::string Text(const PlayerSettings& settings)
@@ -131,13 +136,13 @@ PlayerSettings Read(const std::string& path)
     ReportUnread(path, "it is not valid JSON (" + messages + ")");
     return PlayerSettings{};
   }
-  PlayerSettings settings;
-  const std::string invalid = ReadSettings(root, settings);
-  if (!invalid.empty())
+  if (!root.isObject())
   {
-    ReportUnread(path, invalid);
+    ReportUnread(path, "it is not a JSON object");
     return PlayerSettings{};
   }
+  PlayerSettings settings;
+  ReadSettings(path, root, settings);
   return settings;
 }
 

@@ -68,15 +68,11 @@ TEST_F(SettingsFileTest, AKeyLeftOutTakesItsDefault)
   EXPECT_EQ(output.Text(), "");
 }
 
-TEST_F(SettingsFileTest, AFileThatIsNotValidSettingsGivesTheDefaultsAndOneLineNamingIt)
+TEST_F(SettingsFileTest, AFileThatIsNotSettingsGivesTheDefaultsAndOneLineNamingIt)
 {
   const std::pair<const char*, const char*> cases[] = {
     {"not JSON", "{\"masterVolume\": 0.5,"},
     {"not an object", "[0.5, 0.5, 0.5]"},
-    {"a volume as text", "{\"masterVolume\": \"loud\", \"musicVolume\": 0.5}"},
-    {"a volume above 1", "{\"musicVolume\": 1.5, \"masterVolume\": 0.5}"},
-    {"a volume below 0", "{\"effectsVolume\": -0.1, \"masterVolume\": 0.5}"},
-    {"full screen as a number", "{\"fullscreen\": 0, \"masterVolume\": 0.5}"},
   };
   for (const auto& [name, text] : cases)
   {
@@ -86,6 +82,37 @@ TEST_F(SettingsFileTest, AFileThatIsNotValidSettingsGivesTheDefaultsAndOneLineNa
     ExpectSame(SettingsFile::Read(path), PlayerSettings{});
     EXPECT_EQ(Occurrences(output.Text(), "Settings file " + path + ": "), 1u) << output.Text();
     EXPECT_EQ(Occurrences(output.Text(), "\n"), 1u) << output.Text();
+  }
+}
+
+// A value edited out of its range costs that one setting: the player's other volumes stay, so the game
+// does not start at full volume over a slip in one of them.
+TEST_F(SettingsFileTest, AValueThatIsNotASettingTakesItsDefaultAndKeepsTheOthers)
+{
+  struct Case
+  {
+    const char* name;
+    const char* text;
+    PlayerSettings read;
+    const char* fault;
+  };
+  const Case cases[] = {
+    {"a volume as text", "{\"masterVolume\": \"loud\", \"musicVolume\": 0.5}", {1.0f, 0.5f, 1.0f, true},
+     "\"masterVolume\" is not a volume from 0 to 1; its default is used"},
+    {"a volume above 1", "{\"musicVolume\": 1.5, \"masterVolume\": 0.25, \"fullscreen\": false}",
+     {0.25f, 1.0f, 1.0f, false}, "\"musicVolume\" is not a volume from 0 to 1; its default is used"},
+    {"a volume below 0", "{\"effectsVolume\": -0.1, \"masterVolume\": 0.5}", {0.5f, 1.0f, 1.0f, true},
+     "\"effectsVolume\" is not a volume from 0 to 1; its default is used"},
+    {"full screen as a number", "{\"fullscreen\": 0, \"masterVolume\": 0.5, \"effectsVolume\": 0.3}",
+     {0.5f, 1.0f, 0.3f, true}, "\"fullscreen\" is not true or false; its default is used"},
+  };
+  for (const Case& file : cases)
+  {
+    SCOPED_TRACE(file.name);
+    WriteText(path, file.text);
+    CaptureStdout output;
+    ExpectSame(SettingsFile::Read(path), file.read);
+    EXPECT_EQ(output.Text(), "Settings file " + path + ": " + file.fault + "\n");
   }
 }
 
