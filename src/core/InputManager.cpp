@@ -31,6 +31,12 @@ float CursorScale()
   return viewHeight > 0.0f ? viewHeight / TunedViewHeight : 1.0f;
 }
 
+// The keypad's Enter is Return: a gunner whose hand is on the keypad for the mounts confirms there too.
+SDL_Scancode Scancode(const SDL_KeyboardEvent& key)
+{
+  return key.keysym.scancode == SDL_SCANCODE_KP_ENTER ? SDL_SCANCODE_RETURN : key.keysym.scancode;
+}
+
 float AxisDirection(Sint16 value)
 {
   if (value > AxisThreshold)
@@ -74,9 +80,81 @@ void InputManager::Update()
     mousePosition[1] =
       std::clamp(mousePosition[1] + step * stick[1], 0.0f, static_cast<float>(EngineGlobals::windowHeight));
   }
+  downThisFrame.clear();
+  std::vector<std::pair<int, SDL_Event>> releases;
+  releases.swap(heldOver);
+  for (const auto& [input, release] : releases)
+    HandleEvent(release);
   SDL_Event event;
   while (SDL_PollEvent(&event))
-    HandleEvent(event);
+    if (!HoldsOver(event))
+      HandleEvent(event);
+}
+
+int InputManager::InputOf(const SDL_Event& event, bool& down) const
+{
+  switch (event.type)
+  {
+  case SDL_KEYDOWN:
+  case SDL_KEYUP:
+  {
+    down = event.type == SDL_KEYDOWN;
+    const SDL_Scancode key = Scancode(event.key);
+    return ValidKey(key) ? KeyInput(key) : -1;
+  }
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP:
+    down = event.type == SDL_MOUSEBUTTONDOWN;
+    return event.button.button >= 1 && event.button.button <= 3 ? MouseInput(event.button.button - 1) : -1;
+  case SDL_JOYBUTTONDOWN:
+  case SDL_JOYBUTTONUP:
+  {
+    down = event.type == SDL_JOYBUTTONDOWN;
+    const int pad = SeatOf(event.jbutton.which, false);
+    return pad >= 0 && event.jbutton.button < ButtonSlots ? ButtonInput(pad, event.jbutton.button) : -1;
+  }
+  case SDL_JOYHATMOTION:
+  {
+    down = (event.jhat.value & (SDL_HAT_UP | SDL_HAT_RIGHT | SDL_HAT_DOWN | SDL_HAT_LEFT)) != 0;
+    const int pad = SeatOf(event.jhat.which, false);
+    return pad >= 0 ? HatInput(pad) : -1;
+  }
+  case SDL_CONTROLLERBUTTONDOWN:
+  case SDL_CONTROLLERBUTTONUP:
+  {
+    down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    const int pad = SeatOf(event.cbutton.which, true);
+    if (pad < 0)
+      return -1;
+    const auto which = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+    if (PadLayout::HatDirection(which))
+      return HatInput(pad);
+    const int button = PadLayout::Button(which);
+    return button >= 0 && button < ButtonSlots ? ButtonInput(pad, button) : -1;
+  }
+  default: return -1;
+  }
+}
+
+bool InputManager::HoldsOver(const SDL_Event& event)
+{
+  bool down = false;
+  const int input = InputOf(event, down);
+  if (input < 0)
+    return false;
+  if (down)
+  {
+    downThisFrame.push_back(input);
+    // Pressed again before its release was seen: it is held now, so that release is over.
+    heldOver.erase(std::remove_if(heldOver.begin(), heldOver.end(),
+                                  [input](const std::pair<int, SDL_Event>& held) { return held.first == input; }),
+                   heldOver.end());
+    return false;
+  }
+  if (std::find(downThisFrame.begin(), downThisFrame.end(), input) == downThisFrame.end())
+    return false;
+  heldOver.emplace_back(input, event);
+  return true;
 }
 
 void InputManager::HandleEvent(const SDL_Event& event)
@@ -85,12 +163,12 @@ void InputManager::HandleEvent(const SDL_Event& event)
   {
   case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
   case SDL_KEYDOWN:
-    if (ValidKey(event.key.keysym.scancode))
-      keys[event.key.keysym.scancode] = true;
+    if (const SDL_Scancode key = Scancode(event.key); ValidKey(key))
+      keys[key] = true;
     break;
   case SDL_KEYUP:
-    if (ValidKey(event.key.keysym.scancode))
-      keys[event.key.keysym.scancode] = keyLatch[event.key.keysym.scancode] = false;
+    if (const SDL_Scancode key = Scancode(event.key); ValidKey(key))
+      keys[key] = keyLatch[key] = false;
     break;
   case SDL_MOUSEMOTION:
     mousePosition[0] = static_cast<float>(event.motion.x);

@@ -124,6 +124,16 @@ private:
   void SetHat(int pad, Uint8 value);
   void SetButton(int pad, int button, bool down);
   void RemoveJoystick(SDL_JoystickID instance);
+  // A key, mouse button, pad button or d-pad, numbered across kinds so a frame's presses fit in one list.
+  static int KeyInput(int scancode) { return scancode; }
+  static int MouseInput(int button) { return KeyCount + button; }
+  static int ButtonInput(int pad, int button) { return KeyCount + 3 + pad * (ButtonSlots + 1) + button; }
+  static int HatInput(int pad) { return ButtonInput(pad, ButtonSlots); }
+  // The key, button or d-pad an event presses or lets go (down says which), or -1 for any other event.
+  int InputOf(const SDL_Event& event, bool& down) const;
+  // True (and the release kept for the next frame) for the release of an input that went down among this
+  // frame's events.
+  bool HoldsOver(const SDL_Event& event);
   void PauseForFocusLoss();
   void ResumeAfterFocusGain();
 
@@ -132,4 +142,9 @@ private:
   std::vector<SpaceID> pausedByFocusLoss;
   bool padLeftWhileAway = false;
   std::vector<PadSeat> seats;
+  // A press and its release among one frame's events would leave no trace for the readers that run after:
+  // a tap shorter than a frame (a slow frame, a stall, a touchpad's click) did nothing. The release waits
+  // for the next frame instead, so every press is seen down, and pressed, for one frame.
+  std::vector<int> downThisFrame;
+  std::vector<std::pair<int, SDL_Event>> heldOver;
 };

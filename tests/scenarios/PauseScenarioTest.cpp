@@ -2,6 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/AudioTestSupport.h"
+#include "status/GunnerInventory.h"
 #include "support/Pointer.h"
 
 #include <memory>
@@ -107,6 +108,24 @@ TEST_F(PauseScenario, ThePauseMenuStartsOnResumeAndTakesTheKeysWhereverThePointe
   Step(5);
   EXPECT_FALSE(StateFactory::StateExists(TransitionState)) << "the level is not restarted";
   EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "two rows down from Resume is Settings";
+}
+
+// A gunner's hand is on the keypad for the mounts: its Enter chooses on the menus and fits weapons as Return does.
+TEST_F(PauseScenario, TheKeypadsEnterChoosesAndFitsAsReturnDoes)
+{
+  OpenLevel("scenario/boat_range.json");
+  Tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState));
+  Step(5);
+  Tap(SDL_SCANCODE_KP_ENTER);
+  Step(5);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "Enter on the first row resumes";
+
+  const GunnerInventory* inventory = Find("Player")->GetComponent<GunnerInventory>();
+  ASSERT_NE(inventory, nullptr);
+  Tap(SDL_SCANCODE_RIGHT);
+  Tap(SDL_SCANCODE_KP_ENTER);
+  EXPECT_EQ(inventory->choosingSlot, 1) << "Enter picks the weapon, and a slot is chosen next";
 }
 
 // Switching the window mode on the settings page moves the window under the resting pointer, and SDL reports

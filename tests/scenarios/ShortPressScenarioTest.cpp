@@ -1,0 +1,57 @@
+#include "scenarios/ScenarioFixture.h"
+
+// A press and its release between two frames: a short tap on a slow frame or in a stall, or a touchpad's
+// click, which sends both at once.
+struct ShortPressCase
+{
+  const char* name;
+  void (*press)(SDL_Joystick* pad, bool down);
+  // Whether the game answered the press, given the bullets in the level.
+  bool (*answered)(int bullets);
+};
+
+void PrintTo(const ShortPressCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class ShortPressScenario : public ScenarioFixture, public testing::WithParamInterface<ShortPressCase>
+{
+};
+
+// Seen once, and only once: the frames after it the input is up again.
+TEST_P(ShortPressScenario, APressAndReleaseBetweenTwoFramesCountsAsOnePress)
+{
+  OpenLevel("scenario/boat_range.json");
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  Step(2);
+  GetParam().press(seats[0], true);
+  // A pad's change becomes an event when SDL next reads the pads: here, before the release.
+  SDL_JoystickUpdate();
+  GetParam().press(seats[0], false);
+  Step(1);
+  EXPECT_TRUE(GetParam().answered(Count("Bullet")));
+  Step(10);
+  EXPECT_TRUE(GetParam().answered(Count("Bullet"))) << "the one press is not taken for two";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Inputs, ShortPressScenario,
+  testing::Values(
+    ShortPressCase{"PutsEnergyIn", [](SDL_Joystick*, bool down) { SyntheticInput::Key(SDL_SCANCODE_P, down); },
+                   [](int) { return EnergyDistribution::freeEnergy == 7; }},
+    ShortPressCase{"EscapePauses", [](SDL_Joystick*, bool down) { SyntheticInput::Key(SDL_SCANCODE_ESCAPE, down); },
+                   [](int) { return StateFactory::StateExists(MenuPauseState); }},
+    ShortPressCase{"AClickFiresOneShot",
+                   [](SDL_Joystick*, bool down) { SyntheticInput::MouseButton(SDL_BUTTON_LEFT, down); },
+                   [](int bullets) { return bullets == 1; }},
+    ShortPressCase{"ThePadsStartPauses",
+                   [](SDL_Joystick* pad, bool down) { VirtualPads::Press(pad, SDL_CONTROLLER_BUTTON_START, down); },
+                   [](int) { return StateFactory::StateExists(MenuPauseState); }},
+    ShortPressCase{"ThePadsDpadChoosesTheNextSystem",
+                   [](SDL_Joystick* pad, bool down) {
+                     VirtualPads::PushDpad(pad, down ? SDL_HAT_RIGHT : SDL_HAT_CENTERED);
+                   },
+                   [](int) { return EnergyDistribution::selectedSystem == 1; }}),
+  [](const testing::TestParamInfo<ShortPressCase>& info) { return std::string(info.param.name); });
