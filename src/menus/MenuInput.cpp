@@ -48,8 +48,10 @@ bool HeldRight(const InputManager& input)
          input.LeftStick(FirstPad)[0] > 0.0f;
 }
 
-bool HeldDown(const InputManager& input)
+bool HeldDown(InputManager& input)
 {
+  input.TakeKeyPress(SDL_SCANCODE_DOWN);
+  input.JoystickHatPressed(FirstPad, SDL_HAT_DOWN);
   return input.KeyDown(SDL_SCANCODE_DOWN) || input.JoystickHatDown(FirstPad, SDL_HAT_DOWN) ||
          input.LeftStick(FirstPad)[1] > 0.0f;
 }

@@ -12,8 +12,10 @@ int Step(InputManager& input);
 bool ConfirmPressed(InputManager& input);
 // A press that steps back out of a page: Escape or the first pad's second button.
 bool BackPressed(InputManager& input);
-// Whether the player holds left (or right, or down): the arrow key, the first pad's hat or its left stick.
+// Whether the player holds left (or right): the arrow key, the first pad's hat or its left stick.
 bool HeldLeft(const InputManager& input);
 bool HeldRight(const InputManager& input);
-bool HeldDown(const InputManager& input);
+// The same for down, whose press it takes: a menu that opens under the hand still holding it (at the end
+// of the credits it hurried) does not take it for a step.
+bool HeldDown(InputManager& input);
 }

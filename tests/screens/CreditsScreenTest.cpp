@@ -1,6 +1,7 @@
 #include "screens/ScreenFixture.h"
 
 #include "audio/AudioSystem.h"
+#include "menus/MenuSystem.h"
 #include "screens/CreditsScreen.h"
 
 #include <algorithm>
@@ -58,6 +59,36 @@ TEST_F(CreditsScreenTest, TheCreditsScrollUpAndFiveTimesFasterWhileDownIsHeld)
       Step(1);
       EXPECT_NEAR(CreditsY(), -59.0f + 15.0f * (1.0f + FrameTime) + 3.0f * FrameTime, 1e-3f);
     }
+}
+
+// Held to hurry the credits to their end, Down was taken by the main menu that followed for a press of its
+// own: its arrow opened on "Controls", which the next Return chose.
+TEST_F(CreditsScreenTest, DownHeldToTheEndLeavesTheMainMenuOnItsFirstRow)
+{
+  const std::vector<SDL_Joystick*> pads = PlugInPads(1);
+  ASSERT_EQ(pads.size(), 1u) << SDL_GetError();
+  const std::pair<const char*, std::function<void(bool)>> holders[] = {
+    {"Down", [this](bool down) { Key(SDL_SCANCODE_DOWN, down); }},
+    {"the pad's d-pad", [&pads](bool down) { VirtualPads::PushDpad(pads[0], down ? SDL_HAT_DOWN : SDL_HAT_CENTERED); }},
+  };
+  for (const auto& [name, hold] : holders)
+  {
+    SCOPED_TRACE(name);
+    StartAfresh();
+    Show(CreditsScreenState);
+    Step(1);
+    hold(true);
+    for (int frame = 0; frame < 200 && Stack() != std::vector<StateType>{MenuMainState}; ++frame)
+      Step(1, 0.1f);
+    ASSERT_EQ(Stack(), std::vector<StateType>{MenuMainState});
+    level = SpaceManager::Spaces().front()->id;
+    Step(2);
+    const MenuSystem* menu = Find("menu") ? Find("menu")->GetComponent<MenuSystem>() : nullptr;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->selected, 0);
+    hold(false);
+    Step(1);
+  }
 }
 
 TEST_F(CreditsScreenTest, OnlyTheFirstExitPressFadesToTheOneMainMenu)
