@@ -168,10 +168,13 @@ bool SettingsMenu::Update()
   selector->SetPosition(glm::vec3(SelectorX, SelectorTop - RowStep * static_cast<float>(row), 0.0f));
   if (row != previousRow)
     PlaySound(HoverEvent);
+  // Taken on every row, so that a press begun on a slider (a knob's drag run on over a label) is not a
+  // press of the button it ends on.
+  const bool pressed = MenuInput::ConfirmPressed(input) | input.MouseButtonPressed(0);
   if (IsSlider(row))
     Slide(input);
-  else
-    PressButton(input);
+  else if (pressed)
+    PressButton();
   previousMouse = mouse;
   SaveWhenSettled(input);
   return true;
@@ -271,10 +274,8 @@ void SettingsMenu::Slide(InputManager& input)
     knob->SetPosition(KnobPosition(row, volume));
 }
 
-void SettingsMenu::PressButton(InputManager& input)
+void SettingsMenu::PressButton()
 {
-  if (!MenuInput::ConfirmPressed(input) && !input.MouseButtonPressed(0))
-    return;
   PlayNamedSound(PressSound);
   if (row == FullscreenRow)
   {

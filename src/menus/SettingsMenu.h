@@ -63,7 +63,7 @@ private:
   glm::vec2 MouseInWorld() const;
   void ChooseRow(InputManager& input);
   void Slide(InputManager& input);
-  void PressButton(InputManager& input);
+  void PressButton();
   void Back();
   void ShowWindowMode();
   // Writes what changed once no key or button is still moving it, so a drag is written once.

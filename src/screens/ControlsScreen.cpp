@@ -49,9 +49,10 @@ bool ControlsScreen::Update()
   float mouse[2] = {input->mousePosition[0], input->mousePosition[1]};
   if (Space* own = SpaceManager::Find(space))
     own->ScreenToWorld(mouse);
-  // Only a click over BACK leaves; elsewhere the button is not even asked.
-  if (MenuInput::ConfirmPressed(*input) || MenuInput::BackPressed(*input) ||
-      (OverBack(mouse) && input->MouseButtonPressed(0)))
+  // Only a click over BACK leaves. The press is taken wherever it begins, so one begun elsewhere and
+  // dragged onto BACK is not a click there.
+  const bool clicked = input->MouseButtonPressed(0);
+  if (MenuInput::ConfirmPressed(*input) || MenuInput::BackPressed(*input) || (OverBack(mouse) && clicked))
     Leave();
   return true;
 }

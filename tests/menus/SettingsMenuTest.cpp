@@ -164,6 +164,44 @@ TEST_F(SettingsMenuTest, DraggingAKnobSevenUnitsRaisesItsVolumeByAQuarterAndIsKe
   EXPECT_NEAR(SettingsFile::Read(SettingsPath()).effectsVolume, Audio().GetBusVolume(EffectsBus), 1e-6f);
 }
 
+// A knob dragged down to nothing with the hand running on over the label above or below: the press began on
+// the knob, so it is not a click of the row the hand ends on (it switched the window mode, or left the page).
+TEST_F(SettingsMenuTest, AKnobsDragRunOnOverAButtonsLabelDoesNotPressIt)
+{
+  const std::pair<int, int> drags[] = {{SettingsMenu::MasterRow, SettingsMenu::FullscreenRow},
+                                       {SettingsMenu::EffectsRow, SettingsMenu::BackRow}};
+  for (const auto& [slider, button] : drags)
+  {
+    SCOPED_TRACE(button);
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const bool fullscreen = EngineGlobals::fullscreen;
+    const glm::vec2 knob(slider == SettingsMenu::MasterRow ? page->masterKnob->position : page->effectsKnob->position);
+    PointAt(knob);
+    Step(1);
+    ASSERT_EQ(page->row, slider);
+    MouseButton(true);
+    const glm::vec2 trackStart(-6.0f, knob.y);
+    const glm::vec2 label(LabelX, LabelY(button));
+    for (int step = 1; step <= 10; ++step)
+    {
+      PointAt(knob + (trackStart - knob) * (static_cast<float>(step) / 10.0f));
+      Step(1);
+    }
+    for (int step = 1; step <= 5; ++step)
+    {
+      PointAt(trackStart + (label - trackStart) * (static_cast<float>(step) / 5.0f));
+      Step(1);
+    }
+    EXPECT_EQ(page->row, button) << "the hand is over the label";
+    MouseButton(false);
+    Step(2);
+    EXPECT_EQ(EngineGlobals::fullscreen, fullscreen);
+    EXPECT_TRUE(StateFactory::StateExists(SettingsMenuState)) << "the page is still open";
+  }
+}
+
 TEST_F(SettingsMenuTest, HoldingRightHalfASecondTakesTheMusicFromHalfToFullAndNoFurther)
 {
   Audio().SetBusVolume(MusicBus, 0.5f);

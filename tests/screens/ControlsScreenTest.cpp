@@ -68,6 +68,22 @@ TEST_F(ControlsScreenTest, ReturnEscapeAPadButtonOrAClickOnBackShowsAndResumesTh
   }
 }
 
+// A press begun in the middle of the page and let go over BACK is a drag, not a click on BACK.
+TEST_F(ControlsScreenTest, APressDraggedOntoBackDoesNotLeave)
+{
+  Show(ControlsScreenState);
+  Step(1);
+  MouseAtWorld({0.0f, 0.0f});
+  Step(1);
+  SyntheticInput::MouseButton(SDL_BUTTON_LEFT, true);
+  Step(1);
+  MouseAtWorld({-20.0f, -13.0f});
+  Step(1);
+  SyntheticInput::MouseButton(SDL_BUTTON_LEFT, false);
+  Step(1);
+  EXPECT_EQ(Stack(), std::vector<StateType>{ControlsScreenState});
+}
+
 // The game reads the driver's keys by where they sit: on a French keyboard the keys there are printed Z and
 // Q, and a page that said W and A sent the player to the wrong keys. The display's layout is switched as a
 // player's desktop switches it, and given back afterwards.
