@@ -68,7 +68,7 @@ void InputManager::Update()
   padLeft = false;
   // A push that outlived the frame it began in is no longer a flick: a driver still holding the stick to
   // drive as the pause menu opens has not asked it to step.
-  stickLatch = LeftStick(DriverPad)[1] != 0.0f;
+  stickLatch = LeftStick(DrivingPad())[1] != 0.0f;
   if (const int aiming = AimingPad(); aiming >= 0)
   {
     const Stick& stick = sticks[static_cast<std::size_t>(aiming)].second;
@@ -362,6 +362,13 @@ int InputManager::AimingPad() const
   return PadCount() == 1 && PadKnown(DriverPad) && seats[DriverPad].controller ? DriverPad : -1;
 }
 
+int InputManager::DrivingPad() const
+{
+  if (PadKnown(DriverPad))
+    return DriverPad;
+  return PadCount() == 1 && PadKnown(GunnerPad) ? GunnerPad : -1;
+}
+
 int InputManager::PadCount() const
 {
   return static_cast<int>(std::count_if(joysticks.begin(), joysticks.end(), [](SDL_Joystick* pad) { return pad; }));
@@ -398,7 +405,7 @@ bool InputManager::JoystickHatDown(int pad, int hatValue) const
 
 int InputManager::StickFlick()
 {
-  const float y = sticks.empty() ? 0.0f : sticks[0].first[1];
+  const float y = LeftStick(DrivingPad())[1];
   const bool moved = y != 0.0f;
   stickMoved = moved;
   if (moved && !stickLatch)

@@ -39,7 +39,8 @@ public:
   bool JoystickHatPressed(int pad, int hatValue);
   // Whether a pad's hat is held at this value now.
   bool JoystickHatDown(int pad, int hatValue) const;
-  // 1 once per push up (the stick's y is negative), 2 once per push down, 0 otherwise (pad 0's left stick).
+  // 1 once per push up (the stick's y is negative), 2 once per push down, 0 otherwise (the driving pad's
+  // left stick).
   int StickFlick();
   // A pad's left stick, each axis -1, 0 or +1 (y is -1 pushed up); centred for a seat with no pad.
   Stick LeftStick(int pad) const;
@@ -57,6 +58,10 @@ public:
   // drive and shoot; -1 for none. A pad alone whose make SDL does not know is not taken: such a pad may rest
   // an axis off centre (a trigger read as a stick), which would drag the pointer away.
   int AimingPad() const;
+  // The seat whose left stick and d-pad drive and spread the energy, and that works the menus: the first
+  // seat's pad, or a pad left alone in the second when the driver's has gone (its player then drives and
+  // shoots alone, as with one pad, until the driver's pad comes back to its seat); -1 for none.
+  int DrivingPad() const;
 
   // One seat per pad, in the order opened: pad 0 drives, pad 1 guns. An empty seat holds a null handle,
   // instance id -1 and neutral sticks, buttons and hats. Buttons, axes and hats are numbered as PadLayout

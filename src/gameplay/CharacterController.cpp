@@ -37,7 +37,6 @@ constexpr float FullEngineSpeed = 50.0f;
 constexpr float WakeSpeed = 5.0f;
 constexpr float AutopilotPeriod = 0.5f;
 // The driver's pad: its left stick steers as A and D do and, pushed up or down, drives as W and S do.
-constexpr int DriverPad = InputManager::DriverPad;
 
 // The autopilot's last choices; like the autopilot flag, one for every boat.
 int autopilotSteer = 0;
@@ -148,7 +147,7 @@ int CharacterController::ChooseSteering() const
   if (!GameFlags::autopilot)
     return input->KeyDown(leftKey)    ? -1
            : input->KeyDown(rightKey) ? 1
-                                      : static_cast<int>(input->LeftStick(DriverPad)[0]);
+                                      : static_cast<int>(input->LeftStick(input->DrivingPad())[0]);
   if (autopilotTimer > AutopilotPeriod)
   {
     const int roll = RandomPercent();
@@ -163,7 +162,7 @@ int CharacterController::ChooseThrottle()
   if (!GameFlags::autopilot)
     return input->KeyDown(forwardKey)    ? 1
            : input->KeyDown(backwardKey) ? -1
-                                         : -static_cast<int>(input->LeftStick(DriverPad)[1]);
+                                         : -static_cast<int>(input->LeftStick(input->DrivingPad())[1]);
   if (autopilotTimer > AutopilotPeriod)
   {
     autopilotTimer = 0.0f;

@@ -2,7 +2,7 @@
 
 class InputManager;
 
-// What the menus and the settings page read from the keyboard and the first pad alike.
+// What the menus and the settings page read from the keyboard and the driving pad alike.
 namespace MenuInput
 {
 // One step up the rows (-1) for Up, the first pad's stick pushed up or its hat up; one down (+1) for

@@ -39,7 +39,7 @@ bool LoseScreen::Update()
   if (leaving)
     return true;
   InputManager* input = InputManager::GetInstance();
-  if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(InputManager::DriverPad, PadLayout::A))
+  if (input->KeyDown(SDL_SCANCODE_RETURN) || input->JoystickButtonPressed(input->DrivingPad(), PadLayout::A))
   {
     // Still held as the level starts, the press would be the new boat's too: its inventory's Return.
     input->TakeKeyPress(SDL_SCANCODE_RETURN);

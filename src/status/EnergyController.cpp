@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr int DriverPad = InputManager::DriverPad;
 constexpr int HatUp = SDL_HAT_UP;
 constexpr int HatRight = SDL_HAT_RIGHT;
 constexpr int HatDown = SDL_HAT_DOWN;
@@ -87,12 +86,12 @@ void EnergyController::ReadSelection()
     EnergyDistribution::selectedSystem = selection.system;
     StatusSound::Play(HoverSound);
   }
-  if (input->JoystickHatPressed(DriverPad, HatRight))
+  if (input->JoystickHatPressed(input->DrivingPad(), HatRight))
   {
     ++EnergyDistribution::selectedSystem;
     StatusSound::Play(HoverSound);
   }
-  if (input->JoystickHatPressed(DriverPad, HatLeft))
+  if (input->JoystickHatPressed(input->DrivingPad(), HatLeft))
   {
     --EnergyDistribution::selectedSystem;
     StatusSound::Play(HoverSound);
@@ -115,7 +114,7 @@ void EnergyController::Wrap()
 void EnergyController::TakeEnergyOut()
 {
   InputManager* input = InputManager::GetInstance();
-  if (!input->KeyPressed(SDL_SCANCODE_O) && !input->JoystickHatPressed(DriverPad, HatDown))
+  if (!input->KeyPressed(SDL_SCANCODE_O) && !input->JoystickHatPressed(input->DrivingPad(), HatDown))
     return;
   std::int32_t& level = SelectedLevel();
   if (level <= 0)
@@ -129,7 +128,7 @@ void EnergyController::TakeEnergyOut()
 void EnergyController::PutEnergyIn()
 {
   InputManager* input = InputManager::GetInstance();
-  if (!input->KeyPressed(SDL_SCANCODE_P) && !input->JoystickHatPressed(DriverPad, HatUp))
+  if (!input->KeyPressed(SDL_SCANCODE_P) && !input->JoystickHatPressed(input->DrivingPad(), HatUp))
     return;
   std::int32_t& level = SelectedLevel();
   if (level >= EnergyDistribution::MaximumLevel || EnergyDistribution::freeEnergy <= 0)

@@ -18,21 +18,29 @@
 
 namespace
 {
-constexpr int GunnerPad = InputManager::GunnerPad;
 constexpr int ConfirmButton = PadLayout::A;
 constexpr int HatRight = SDL_HAT_RIGHT;
 constexpr int HatLeft = SDL_HAT_LEFT;
+
+// The gunner's own pad, whose d-pad chooses and whose A confirms; -1 while no pad guns, or the one that does
+// drives too.
+int GunnersOwnPad(const InputManager& input)
+{
+  const int aiming = input.AimingPad();
+  return aiming != input.DrivingPad() ? aiming : -1;
+}
 
 // A pad alone drives with its d-pad, so its X and Y step the choice instead and its A (which nothing in play
 // reads from the driver's pad) confirms; -1 while a second pad guns, or there is no pad.
 int LonePad(const InputManager& input)
 {
-  return input.AimingPad() == InputManager::DriverPad ? InputManager::DriverPad : -1;
+  const int aiming = input.AimingPad();
+  return aiming == input.DrivingPad() ? aiming : -1;
 }
 
 bool ConfirmPressed(InputManager& input)
 {
-  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(GunnerPad, ConfirmButton) ||
+  return input.KeyPressed(SDL_SCANCODE_RETURN) || input.JoystickButtonPressed(GunnersOwnPad(input), ConfirmButton) ||
          input.JoystickButtonPressed(LonePad(input), ConfirmButton);
 }
 
@@ -148,13 +156,14 @@ int GunnerInventory::Step()
   InputManager* input = InputManager::GetInstance();
   int step = 0;
   const int lone = LonePad(*input);
-  if (input->JoystickHatPressed(GunnerPad, HatRight) || input->KeyPressed(SDL_SCANCODE_RIGHT) ||
+  const int own = GunnersOwnPad(*input);
+  if (input->JoystickHatPressed(own, HatRight) || input->KeyPressed(SDL_SCANCODE_RIGHT) ||
       input->JoystickButtonPressed(lone, PadLayout::Y))
   {
     ++step;
     StatusSound::Play(HoverSound);
   }
-  if (input->JoystickHatPressed(GunnerPad, HatLeft) || input->KeyPressed(SDL_SCANCODE_LEFT) ||
+  if (input->JoystickHatPressed(own, HatLeft) || input->KeyPressed(SDL_SCANCODE_LEFT) ||
       input->JoystickButtonPressed(lone, PadLayout::X))
   {
     --step;

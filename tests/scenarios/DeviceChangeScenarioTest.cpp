@@ -118,7 +118,9 @@ class PadChangeScenario : public DeviceChangeScenario, public testing::WithParam
 {
 };
 
-TEST_P(PadChangeScenario, APulledPadLeavesTheOtherInItsRoleAndAReplugTakesTheEmptySeat)
+// The pad left plugged in is a pad alone, whichever seat it holds: it drives (the driver's gone, its player
+// would otherwise sit in a boat nobody can steer), and its d-pad is the driver's.
+TEST_P(PadChangeScenario, APulledPadLeavesTheOtherToDriveAloneAndAReplugTakesTheEmptySeat)
 {
   PlugInPad();
   PlugInPad();
@@ -131,8 +133,8 @@ TEST_P(PadChangeScenario, APulledPadLeavesTheOtherInItsRoleAndAReplugTakesTheEmp
   Unplug(pulled);
   EXPECT_EQ(Input().PadCount(), 1);
   const Roles remaining = RolesOf(stays);
-  EXPECT_EQ(remaining.drives, stays == Driver) << "the pad still plugged in keeps its role";
-  EXPECT_EQ(remaining.guns, stays == Gunner);
+  EXPECT_TRUE(remaining.drives) << "the pad still plugged in drives";
+  EXPECT_FALSE(remaining.guns) << "its d-pad spreads the energy";
 
   PlugInPad();
   EXPECT_EQ(Input().PadCount(), 2);
@@ -148,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
   testing::Values(PadOrderCase{"DriverPulled", DeviceChangeScenario::Driver},
                   PadOrderCase{"GunnerPulled", DeviceChangeScenario::Gunner}),
   [](const testing::TestParamInfo<PadOrderCase>& info) { return std::string(info.param.name); });
+
+// The driver's pad gone flat in play: the gunner's, left alone, answers the pause menu that opens for it and
+// steers the boat on, until the driver's pad is plugged back into its seat.
+TEST_F(DeviceChangeScenario, TheGunnersPadLeftAloneWorksThePauseMenuAndDrivesTheBoat)
+{
+  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
+  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
+  SDL_Joystick* gunners = seats[Gunner];
+  const SDL_JoystickID drivers = Input().instanceIds.at(Driver);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == drivers)
+      SDL_JoystickDetachVirtual(i);
+  Step(1);
+  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the game waits for the pad";
+  PressPadButton(gunners, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "its B backs out of the menu";
+
+  const glm::vec3 start = boat->transform.position;
+  ASSERT_TRUE(VirtualPads::Tilt(gunners, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN));
+  Step(60);
+  VirtualPads::Tilt(gunners, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  Step(1);
+  EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "its stick drives";
+}
 
 TEST_F(DeviceChangeScenario, ALostSoundDeviceIsReplacedAndTheLevelsMusicPlaysOn)
 {
