@@ -310,12 +310,10 @@ void AudioSystem::SetBusVolume(const std::string& name, float volume)
   auto found = busVolumes.find(name);
   if (found == busVolumes.end())
   {
+    // No bank read names it (with no sound none is read): the player's volume is kept all the same, as the
+    // master's is, so that a run whose banks are missing does not show and save it as full. Said once.
     if (on)
-    {
       ReportAudioError("unknown bus " + Quoted(name));
-      return;
-    }
-    // With no sound the banks that name the buses are not read; the volume is kept as the master's is.
     found = busVolumes.emplace(name, 1.0f).first;
   }
   found->second = LimitVolume(volume);

@@ -132,8 +132,11 @@ TEST_F(AudioTest, EventFailuresFollowTheirRules)
     {[&] { audio->SetEventParameter(0.5f, "event:/Test/known", "Pause"); }, ""},
     {[&] { audio->SetEventParameter(1.0f, "event:/Test/known", "pause"); },
      "Audio error: unknown parameter \"pause\" of event \"event:/Test/known\"\n"},
+    // A bus no bank names keeps the volume given it (the player's, from the settings), said once.
     {[&] { audio->SetBusVolume("bus:/Nowhere", 0.5f); }, "Audio error: unknown bus \"bus:/Nowhere\"\n"},
-    {[&] { EXPECT_EQ(audio->GetBusVolume("bus:/Nowhere"), 1.0f); }, "Audio error: unknown bus \"bus:/Nowhere\"\n"},
+    {[&] { audio->SetBusVolume("bus:/Nowhere", 0.25f); }, ""},
+    {[&] { EXPECT_EQ(audio->GetBusVolume("bus:/Nowhere"), 0.25f); }, ""},
+    {[&] { EXPECT_EQ(audio->GetBusVolume("bus:/Elsewhere"), 1.0f); }, "Audio error: unknown bus \"bus:/Elsewhere\"\n"},
   };
   for (std::size_t i = 0; i < calls.size(); ++i)
   {
