@@ -30,6 +30,10 @@ bool ReadTextFile(const std::string& path, std::string& text)
   const std::size_t end = text.find('\xFF');
   if (end != std::string::npos)
     text.resize(end);
+  // Some editors begin a UTF-8 file with a byte order mark, which the JSON reader takes for a syntax error.
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  if (text.compare(0, byteOrderMark.size(), byteOrderMark) == 0)
+    text.erase(0, byteOrderMark.size());
   return true;
 }
 

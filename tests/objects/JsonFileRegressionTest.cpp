@@ -49,3 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadFileBytesTest,
                                          ReadCase{"Folder", 0, "/tmp", false},
                                          ReadCase{"Missing", 0, "/no/such/file", false}),
                          [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Saved by an editor that marks its UTF-8 files, a level or an archetype was refused as a syntax error at
+// its first character, and its objects vanished.
+TEST(ReadJsonFileTest, AFileThatBeginsWithAByteOrderMarkIsRead)
+{
+  const std::string path = testing::TempDir() + "hullrun_marked.json";
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF{\"buoy\": {\"Transform\": {\"scaleX\": 2}}}";
+  Json::Value root;
+  EXPECT_TRUE(ReadJsonFile(path, root));
+  EXPECT_EQ(root["buoy"]["Transform"]["scaleX"].asInt(), 2);
+  std::filesystem::remove(path);
+}
