@@ -216,6 +216,12 @@ void LoadArchetypeFile(const std::string& path, ReadFile file)
     return;
   }
   const std::string name = root.getMemberNames().front();
+  // A copy of a file whose name inside was not changed would otherwise be ignored without a word.
+  if (ArchetypeMap().count(name) != 0)
+  {
+    ReportFile(path, "the archetype \"" + name + "\" is defined by an earlier file already; this one is ignored");
+    return;
+  }
   std::cout << "Making new archetype object named: " << name << std::endl;
   Json::Value& body = root[name];
   if (!body.isObject())

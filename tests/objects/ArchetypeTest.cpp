@@ -78,7 +78,11 @@ TEST_F(ArchetypeTest, MissingDependencyIsLoggedAndTheComponentRemoved)
 
 TEST_F(ArchetypeTest, FirstOfTwoDefinitionsStaysAndPaddingAfterFFIsIgnored)
 {
-  LoadValid();
+  const std::string log = LoadValid();
+  EXPECT_NE(log.find("Archetype file " + ValidFolder + "twinB.archetype: the archetype \"twin\" is defined by an "
+                     "earlier file already; this one is ignored\n"),
+            std::string::npos)
+    << log;
   EXPECT_EQ(Archetypes().at("twin")["twin"]["Transform"]["scaleX"].asFloat(), 1.0f);
   EXPECT_EQ(Archetypes().at("padded")["padded"]["Transform"]["scaleX"].asFloat(), 3.0f);
 }
