@@ -87,6 +87,11 @@ int Truncated(float value)
 void MenuSystem::Initialize()
 {
   arrow = MakeObject(*owner->manager, cursorPos.x, cursorPos.y, ArrowStartDepth, ArrowArchetype);
+  // Said as the menu opens, once: a misspelt option gives a row that does nothing when chosen.
+  for (const std::string& option : options)
+    if (FindMenuOption(option).action == MenuAction::None)
+      std::cout << "Component " << ComponentName << ": the option \"" << option
+                << "\" is not one a menu knows; its row does nothing" << std::endl;
 }
 
 void MenuSystem::Update()

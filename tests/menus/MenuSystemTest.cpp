@@ -411,6 +411,18 @@ TEST_F(MenuSystemTest, EveryOptionDoesWhatItsRowOfTheTableSays)
   }
 }
 
+TEST_F(MenuSystemTest, AnOptionNoMenuKnowsIsReportedOnceAsTheMenuOpens)
+{
+  CaptureStdout output;
+  OpenFixtureMenu({"StartGame", "Controlz"});
+  Step(3);
+  EXPECT_EQ(Occurrences(output.Text(), "Component MenuSystem: the option \"Controlz\" is not one a menu knows; its "
+                                       "row does nothing\n"),
+            1u)
+    << output.Text();
+  EXPECT_EQ(Occurrences(output.Text(), "the option \"StartGame\""), 0u);
+}
+
 TEST_F(MenuSystemTest, RestartFadesToTheLevelFileBeingPlayed)
 {
   const std::string path = std::string(HULLRUN_FIXTURES) + "/menus/calm_sea.json";
