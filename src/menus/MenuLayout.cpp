@@ -83,30 +83,38 @@ Object* MakeDescribedEntry(ObjectManager& objects, const Json::Value& listed, co
   return nullptr;
 }
 
-// A list menu without rows would take every key and click and do nothing with them; say so once.
-void CheckMenus(const std::vector<Object*>& made, const std::string& path)
+// A list menu without rows would take every key and click and do nothing with them; say so once. Whether
+// a menu with rows was made.
+bool CheckMenus(const std::vector<Object*>& made, const std::string& path)
 {
+  bool answers = false;
   for (const Object* object : made)
   {
     const MenuSystem* menu = object->GetComponent<MenuSystem>();
-    if (!menu || !menu->options.empty())
+    if (!menu)
       continue;
+    if (!menu->options.empty())
+    {
+      answers = true;
+      continue;
+    }
     Error error("MenuLayout", "LoadMenuLayout");
     error.Add("The menu of " + path + " has no \"MenuOptions\"; it takes no input.");
     std::cout << error;
   }
+  return answers;
 }
 }
 
-void LoadMenuLayout(ObjectManager& objects, const std::string& path)
+bool LoadMenuLayout(ObjectManager& objects, const std::string& path)
 {
   Json::Value root;
   if (!ReadJsonFile(path, root))
-    return;
+    return false;
   if (!root.isObject())
   {
     Report(path, "the file is not a JSON object; the menu is left empty");
-    return;
+    return false;
   }
   // Lists are arrays, or objects visited in member name order; anything else holds no entries.
   std::vector<Object*> made;
@@ -116,5 +124,5 @@ void LoadMenuLayout(ObjectManager& objects, const std::string& path)
   for (const Json::Value& entry : root["Objects"])
     if (Object* object = MakeDescribedEntry(objects, entry, path))
       made.push_back(object);
-  CheckMenus(made, path);
+  return CheckMenus(made, path);
 }

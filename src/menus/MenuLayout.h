@@ -10,5 +10,6 @@ class ObjectManager;
 //   "Objects": object descriptions ("Name", "Sprite", "Transform" with "scaleX", "scaleY" and the optional
 //              place "x", "y", "z", and components), as a level's inline objects are written.
 // A file that does not parse makes nothing; an entry that can not be made is reported with the file's
-// name and left out. A MenuSystem without options is reported as an Error naming the file.
-void LoadMenuLayout(ObjectManager& objects, const std::string& path);
+// name and left out. A MenuSystem without options is reported as an Error naming the file. True when the
+// layout made a menu that takes input: a MenuSystem with options.
+bool LoadMenuLayout(ObjectManager& objects, const std::string& path);

@@ -3,7 +3,10 @@
 #include "audio/AudioSystem.h"
 #include "core/EngineGlobals.h"
 #include "menus/MenuLayout.h"
+#include "spaces/SpaceManager.h"
 #include "spaces/StateFactory.h"
+
+#include <iostream>
 
 namespace
 {
@@ -26,7 +29,14 @@ void Quieten(float pause)
 
 void MenuPause::Load()
 {
-  LoadMenuLayout(objects, LayoutPath);
+  if (!LoadMenuLayout(objects, layoutPath))
+  {
+    // Nothing on it could resume the level, which would wait under it for good: it plays on instead.
+    std::cout << "The pause menu of " << layoutPath << " can not be shown; the game plays on" << std::endl;
+    SpaceManager::Remove(space);
+    SpaceManager::ResumeAll();
+    return;
+  }
   Quieten(1.0f);
 }
 

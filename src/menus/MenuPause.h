@@ -2,6 +2,8 @@
 
 #include "spaces/State.h"
 
+#include <string>
+
 // The list menu over a paused level, built from its layout file. Leaving it lifts the music's pause
 // filter that the level set when it opened the menu.
 class MenuPause : public State
@@ -11,4 +13,7 @@ public:
 
   void Load() override;
   void Unload() override;
+
+  // The layout file it is built from.
+  std::string layoutPath = LayoutPath;
 };

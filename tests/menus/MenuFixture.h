@@ -54,12 +54,18 @@ protected:
 
   std::string SettingsPath() const { return settingsFolder->path + SavedSettings::FileName; }
 
-  // Spaces of this type are empty layers for the rest of the test.
-  void MakeBlank(StateType type)
+  // Spaces of this type are made by this maker for the rest of the test.
+  void ReplaceMaker(StateType type, StateFactory::Maker maker)
   {
     if (!savedMakers.count(type))
       savedMakers[type] = StateFactory::GetMaker(type);
-    StateFactory::RegisterMaker(type, []() -> State* { return new State; });
+    StateFactory::RegisterMaker(type, std::move(maker));
+  }
+
+  // Spaces of this type are empty layers for the rest of the test.
+  void MakeBlank(StateType type)
+  {
+    ReplaceMaker(type, []() -> State* { return new State; });
   }
 
   // A list menu of these options, arrow column at x = 4.5 from y = 1.5 down in steps of 3, alone in a

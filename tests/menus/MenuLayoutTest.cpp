@@ -103,6 +103,32 @@ TEST_F(MenuLayoutTest, AMenuWithoutOptionsIsOneErrorNamingTheFileAndTakesNoInput
   }
 }
 
+// Built from a layout that makes no menu (a file cut short, a menu without rows), the pause menu could never
+// be left: the level waited under it for good, deaf to every key. It stays shut instead, and says why.
+TEST_F(MenuLayoutTest, APauseMenuWhoseLayoutMakesNoMenuLeavesTheLevelPlaying)
+{
+  for (const char* file : {"unfinished.lvl", "no_options.lvl"})
+  {
+    SCOPED_TRACE(file);
+    SpaceManager::Clear();
+    StateFactory::ResetExists();
+    const std::string layout = Fixture(file);
+    ReplaceMaker(MenuPauseState, [layout]() -> State* {
+      auto* pause = new MenuPause;
+      pause->layoutPath = layout;
+      return pause;
+    });
+    OpenLevel("scenario/boat_range.json");
+    CaptureStdout output;
+    Tap(SDL_SCANCODE_ESCAPE);
+    Step(2);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+    EXPECT_FALSE(LevelSpace()->paused);
+    EXPECT_EQ(Occurrences(output.Text(), "The pause menu of " + layout + " can not be shown; the game plays on\n"), 1u)
+      << output.Text();
+  }
+}
+
 struct LayoutCase
 {
   StateType type;

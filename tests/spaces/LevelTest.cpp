@@ -6,6 +6,7 @@
 #include "graphics/ShaderWater.h"
 #include "graphics/TileMap.h"
 #include "graphics/TileNumber.h"
+#include "menus/MenuPause.h"
 #include "objects/Archetypes.h"
 #include "objects/Object.h"
 #include "spaces/Level.h"
@@ -296,6 +297,11 @@ TEST_F(LevelTest, EscapeSetsTheMusicsPauseParameter)
                 "layers": [{"file": "both.wav", "loop": true,
                             "curves": [{"parameter": "Pause", "points": [[0, 1], [1, 0]]}]}]}}})");
   WriteText("Resources/audio/LevelMusic.txt", R"({"LevelOne": "event:/Music/Theme"})");
+  // A pause menu that has a row to resume by (one that makes no menu would not stay open).
+  std::filesystem::create_directories("Resources/levels");
+  WriteText(MenuPause::LayoutPath,
+            R"({"Objects": [{"Name": "menu", "MenuSystem": {"CursorPos": [0, 0], "Offset": [0, -3],
+                                                            "MenuOptions": ["ResumeGame"]}}]})");
   AudioSystem audio;
   {
     CaptureStdout quiet;
