@@ -41,7 +41,14 @@ glm::dvec2 HalfSizeOf(const Collider& collider)
   if (collider.shape == Collider::Shape::Box)
   {
     const auto& box = static_cast<const BoxCollider&>(collider);
-    return glm::dvec2(std::fabs(box.width) / 2.0, std::fabs(box.height) / 2.0);
+    const glm::dvec2 half(std::fabs(box.width) / 2.0, std::fabs(box.height) / 2.0);
+    // A box turned with its owner reaches further along the world's axes than along its own.
+    const double angle = box.owner->transform.rotation;
+    if (angle == 0.0)
+      return half;
+    const double c = std::fabs(std::cos(angle));
+    const double s = std::fabs(std::sin(angle));
+    return glm::dvec2(c * half.x + s * half.y, s * half.x + c * half.y);
   }
   const double radius = std::fabs(static_cast<const CircleCollider&>(collider).radius);
   return glm::dvec2(radius, radius);

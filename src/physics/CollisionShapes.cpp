@@ -6,6 +6,7 @@
 #include "physics/CollisionTable.h"
 #include "physics/Displacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -25,6 +26,49 @@ void Record(Collider& a, Collider& b, const glm::vec2& normal, const glm::vec2& 
 {
   a.contacts.push_back(Contact{b.owner, normal, point, depth});
   b.contacts.push_back(Contact{a.owner, -normal, point, depth});
+}
+
+// A box as it lies in the world: turned with its owner, so that a boat heading north is met along its hull,
+// not by the east-west box it was drawn as at the start.
+struct BoxFrame
+{
+  glm::vec2 centre;
+  glm::vec2 along;   // the unit axis of its width
+  glm::vec2 across;  // the unit axis of its height
+  float halfWidth;
+  float halfHeight;
+};
+
+BoxFrame FrameOf(const BoxCollider& box)
+{
+  const float angle = box.owner->transform.rotation;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  return BoxFrame{PositionOf(box), glm::vec2(c, s), glm::vec2(-s, c), box.width / 2.0f, box.height / 2.0f};
+}
+
+float Dot(const glm::vec2& u, const glm::vec2& v)
+{
+  return u.x * v.x + u.y * v.y;
+}
+
+// How far a box reaches from its centre along a unit axis.
+float Reach(const BoxFrame& box, const glm::vec2& axis)
+{
+  return box.halfWidth * std::fabs(Dot(box.along, axis)) + box.halfHeight * std::fabs(Dot(box.across, axis));
+}
+
+// How far two boxes whose centres lie d apart reach past each other along a unit axis; not above zero where
+// they stand apart along it.
+float Overlap(const BoxFrame& a, const BoxFrame& b, const glm::vec2& axis, const glm::vec2& d)
+{
+  return Reach(a, axis) + Reach(b, axis) - std::fabs(Dot(d, axis));
+}
+
+// A vector turned by the angle whose cosine and sine are given.
+glm::vec2 Turned(const glm::vec2& v, float c, float s)
+{
+  return glm::vec2(v.x * c - v.y * s, v.x * s + v.y * c);
 }
 }
 
@@ -60,14 +104,18 @@ bool CircleCircle(CircleCollider& a, CircleCollider& b)
 
 bool BoxBox(BoxCollider& a, BoxCollider& b)
 {
-  const glm::vec2 pa = PositionOf(a);
-  const glm::vec2 d = pa - PositionOf(b);
-  const float hx = b.width / 2.0f + a.width / 2.0f;
-  const float hy = b.height / 2.0f + a.height / 2.0f;
-  if (!(hx > std::fabs(d.x)) || !(hy > std::fabs(d.y)))
+  const BoxFrame fa = FrameOf(a);
+  const BoxFrame fb = FrameOf(b);
+  const glm::vec2 pa = fa.centre;
+  const glm::vec2 d = pa - fb.centre;
+  // Apart along any of the four axes of their sides, two boxes do not meet. Boxes that are not turned have two
+  // axes between them, and the overlaps along a's are those along b's.
+  const float ox = Overlap(fa, fb, fa.along, d);
+  const float oy = Overlap(fa, fb, fa.across, d);
+  const float obx = Overlap(fa, fb, fb.along, d);
+  const float oby = Overlap(fa, fb, fb.across, d);
+  if (!(ox > 0.0f) || !(oy > 0.0f) || !(obx > 0.0f) || !(oby > 0.0f))
     return false;
-  const float ox = hx - std::fabs(d.x);
-  const float oy = hy - std::fabs(d.y);
   const float depth = std::sqrt(ox * ox + oy * oy);
   const float lengthSquared = d.x * d.x + d.y * d.y;
   const bool apart = lengthSquared != 0.0f;
@@ -76,19 +124,26 @@ bool BoxBox(BoxCollider& a, BoxCollider& b)
 
   if (!Resolves(a, b) || !IsDynamic(a.owner))
     return true;
-  // Push along the axis of least overlap; equal overlaps push along the normal.
+  // Push along the axis of least overlap, away from b; equal overlaps along a's sides push along the normal.
+  auto away = [&](const glm::vec2& axis) { return apart ? axis * Sign(Dot(d, axis)) : fa.along; };
   glm::vec2 axis = normal;
   float amount = depth;
   if (ox > oy)
   {
-    axis = apart ? glm::vec2(0.0f, Sign(d.y)) : glm::vec2(1.0f, 0.0f);
+    axis = away(fa.across);
     amount = oy;
   }
   else if (oy > ox)
   {
-    axis = apart ? glm::vec2(Sign(d.x), 0.0f) : glm::vec2(1.0f, 0.0f);
+    axis = away(fa.along);
     amount = ox;
   }
+  for (const auto& [side, overlap] : {std::make_pair(fb.along, obx), std::make_pair(fb.across, oby)})
+    if (overlap < std::min({ox, oy, amount}))
+    {
+      axis = away(side);
+      amount = overlap;
+    }
   if (IsDynamic(b.owner))
   {
     MoveObject(a.owner, axis * (amount / 2.0f));
@@ -102,7 +157,13 @@ bool BoxBox(BoxCollider& a, BoxCollider& b)
 bool BoxCircle(BoxCollider& box, CircleCollider& circle)
 {
   const glm::vec2 px = PositionOf(box);
-  const glm::vec2 pc = PositionOf(circle);
+  // The circle's centre is turned about the box's into the box's own frame, where its sides lie along the
+  // axes; what is found there is turned back into the world. An unturned box is met exactly as it lies.
+  const float angle = box.owner->transform.rotation;
+  const bool turned = angle != 0.0f;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  const glm::vec2 pc = turned ? px + Turned(PositionOf(circle) - px, c, -s) : PositionOf(circle);
   const glm::vec2 d = pc - px;
   const float bound = box.halfDiagonal + circle.radius;
   if (d.x * d.x + d.y * d.y > bound * bound)
@@ -141,9 +202,9 @@ bool BoxCircle(BoxCollider& box, CircleCollider& circle)
   float length = std::sqrt(v.x * v.x + v.y * v.y);
   if (length == 0.0f)
     length = 0.00001f;
-  const glm::vec2 normal = v / length;
+  const glm::vec2 normal = turned ? Turned(v / length, c, s) : v / length;
   const float depth = std::sqrt(extentSquared) + circle.radius - length;
-  Record(box, circle, normal, closest, depth);
+  Record(box, circle, normal, turned ? px + Turned(closest - px, c, s) : closest, depth);
 
   if (!Resolves(box, circle))
     return true;

@@ -257,6 +257,84 @@ TEST_F(ShapeTests, BoxCircleMissesAndTouches)
   }
 }
 
+// A box turns with its owner: a boat heading north is met along its hull, not by the east-west box it was at
+// the start. The 4 x 2 box at the origin is turned a quarter turn (2 wide, 4 high) or an eighth.
+TEST_F(ShapeTests, ATurnedBoxMeetsACircleAlongItsOwnSides)
+{
+  struct Case
+  {
+    const char* name;
+    float turn;
+    glm::vec2 centre;  // of a circle of radius 1
+    bool overlaps;
+    glm::vec2 normal;
+    glm::vec2 point;
+    float depth;
+  };
+  const float quarter = std::acos(-1.0f) / 2.0f;
+  const float diagonal = std::sqrt(0.5f);
+  const Case cases[] = {
+    {"beside its old right face, clear of its turned one", quarter, {2.5f, 0.0f}, false, {}, {}, 0.0f},
+    {"beside its turned right face", quarter, {1.5f, 0.5f}, true, {1.0f, 0.0f}, {1.0f, 0.5f}, 1.0f + 1.0f - 1.5f},
+    {"above its turned top face, past its old one", quarter, {-0.5f, 2.5f}, true, {0.0f, 1.0f}, {-0.5f, 2.0f},
+     2.0f + 1.0f - 2.5f},
+    {"beyond the turned box's top", quarter, {0.0f, 3.1f}, false, {}, {}, 0.0f},
+    {"off the end of a box turned an eighth", quarter / 2.0f, {2.0f, 2.0f}, true, {diagonal, diagonal},
+     {std::sqrt(2.0f), std::sqrt(2.0f)}, 2.0f + 1.0f - std::sqrt(8.0f)},
+    {"where the unturned box's corner was", quarter / 2.0f, {2.6f, -1.6f}, false, {}, {}, 0.0f},
+  };
+  DetectOnly();
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BoxCollider* box = Box("box", 0.0f, 0.0f, 4.0f, 2.0f, MotionType::Dynamic);
+    box->owner->transform.rotation = c.turn;
+    CircleCollider* circle = Circle("circle", c.centre.x, c.centre.y, 1.0f, MotionType::Dynamic);
+    ASSERT_EQ(box->Collide(circle), c.overlaps);
+    if (!c.overlaps)
+      continue;
+    ExpectContact(box->contacts[0], circle->owner, c.normal, c.point, c.depth);
+    ExpectContact(circle->contacts[0], box->owner, -c.normal, c.point, c.depth);
+  }
+}
+
+// Two boxes meet unless they stand apart along a side of either; the first is pushed out along the side they
+// overlap least across. The first, 4 x 1, is turned a quarter turn (1 wide, 4 high); the second is 1 x 1 and
+// still.
+TEST_F(ShapeTests, ATurnedBoxMeetsAnotherAlongTheSidesBetweenThem)
+{
+  struct Case
+  {
+    const char* name;
+    float turn;
+    glm::vec2 second;
+    bool overlaps;
+    glm::vec2 firstAfter;
+  };
+  const float quarter = std::acos(-1.0f) / 2.0f;
+  // Turned an eighth, the 4 x 1 box reaches (2 + 0.5) / sqrt(2) along the world's x.
+  const float eighthReach = 2.5f / std::sqrt(2.0f);
+  const Case cases[] = {
+    {"beside where its end was", quarter, {1.2f, 0.0f}, false, {0.0f, 0.0f}},
+    {"over its turned end", quarter, {0.0f, 2.2f}, true, {0.0f, -0.3f}},
+    {"beside its turned side", quarter, {0.9f, 1.0f}, true, {-0.1f, 0.0f}},
+    {"a corner of a box turned an eighth just inside, pushed out along the still box's side", quarter / 2.0f,
+     {2.2f, 0.9f}, true, {2.2f - 0.5f - eighthReach, 0.0f}},
+    {"clear of the thin box turned an eighth, inside its old reach", quarter / 2.0f, {2.2f, 0.0f}, false, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BoxCollider* a = Box("a", 0.0f, 0.0f, 4.0f, 1.0f, MotionType::Dynamic);
+    a->owner->transform.rotation = c.turn;
+    BoxCollider* b = Box("b", c.second.x, c.second.y, 1.0f, 1.0f, MotionType::Static);
+    ASSERT_EQ(a->Collide(b), c.overlaps);
+    EXPECT_NEAR(Position(a).x, c.firstAfter.x, 1e-5f);
+    EXPECT_NEAR(Position(a).y, c.firstAfter.y, 1e-5f);
+    EXPECT_EQ(Position(b), c.second);
+  }
+}
+
 TEST_F(ShapeTests, CircleFirstGivesTheSameContactsBoxFirst)
 {
   DetectOnly();

@@ -25,6 +25,7 @@ struct Scene
   bool giants;   // a static wall and a rolling ball, both too large for the grid's cells
   bool shared;   // every third object holds a second collider, and one collider is registered twice
   bool lost;     // a static sensor at a NaN position, which the box–circle test finds touching every box
+  bool turned;   // bodies turned every way, the moving ones turning still: a turned box reaches further
 };
 
 // One copy of a scene in a space of its own, its collision pass set to the grid or to the full sweep.
@@ -88,6 +89,13 @@ private:
       // Every fourth moving body rests, so pairs of resting bodies are pruned by their `changed` flags.
       if (motion != MotionType::Static && i % 4 != 0)
         physics->velocity = glm::vec2(speed(random), speed(random));
+      if (scene.turned)
+      {
+        std::uniform_real_distribution<float> turn(-3.2f, 3.2f);
+        object->transform.rotation = turn(random);
+        if (motion != MotionType::Static)
+          physics->angularVelocity = turn(random);
+      }
       // A few bodies are several cells wide.
       const float scale = pick(random) == 0 ? 4.0f : 1.0f;
       const std::string group = groups[i % 3];
@@ -175,13 +183,14 @@ protected:
 TEST_F(CollisionGrid, FindsExactlyWhatTheFullSweepFinds)
 {
   const Scene scenes[] = {
-    {"sparse, no table", 11u, 150, 30.0f, false, false, false, false, false},
-    {"crowded over tiles", 12u, 300, 9.0f, true, false, false, false, false},
-    {"crowded with a table", 13u, 300, 8.0f, true, true, false, false, false},
-    {"giants", 14u, 200, 10.0f, false, true, true, false, false},
-    {"owners with two colliders", 15u, 250, 8.0f, false, false, false, true, false},
-    {"a sensor lost at NaN", 16u, 120, 8.0f, false, true, false, false, true},
-    {"everything", 17u, 400, 10.0f, true, true, true, true, true},
+    {"sparse, no table", 11u, 150, 30.0f, false, false, false, false, false, false},
+    {"crowded over tiles", 12u, 300, 9.0f, true, false, false, false, false, false},
+    {"crowded with a table", 13u, 300, 8.0f, true, true, false, false, false, false},
+    {"giants", 14u, 200, 10.0f, false, true, true, false, false, false},
+    {"owners with two colliders", 15u, 250, 8.0f, false, false, false, true, false, false},
+    {"a sensor lost at NaN", 16u, 120, 8.0f, false, true, false, false, true, false},
+    {"turned every way", 18u, 300, 9.0f, false, true, false, false, false, true},
+    {"everything", 17u, 400, 10.0f, true, true, true, true, true, true},
   };
   for (const Scene& scene : scenes)
   {

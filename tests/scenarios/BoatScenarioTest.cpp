@@ -464,3 +464,58 @@ TEST_F(BoatScenario, AMinuteOfFiringLeavesAsManySpritesAsTenSeconds)
   EXPECT_GT(Count("impact") + Count("Bullet"), 0) << "the gun was firing at the crate";
   EXPECT_LE(afterAMinute, afterTenSeconds + 4);
 }
+
+// The boat turned to head north on open water drives past a mine lying off its side: the hull is met where it
+// is drawn, along its heading, not by the east-west box it was at the start, which set off a mine well clear
+// of it. One lying nearer still goes off.
+struct MineBesideCase
+{
+  const char* name;
+  float offset;  // from the course, starboard
+  bool goesOff;
+};
+
+void PrintTo(const MineBesideCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class TurnedBoatScenario : public ScenarioFixture, public testing::WithParamInterface<MineBesideCase>
+{
+};
+
+TEST_P(TurnedBoatScenario, AMineBesideTheCourseGoesOffOnlyWhereTheHullReaches)
+{
+  OpenLevel("scenario/open_water.json");
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  Tap(SDL_SCANCODE_2);
+  for (int unit = 0; unit < 3; ++unit)
+    Tap(SDL_SCANCODE_P);
+  Key(SDL_SCANCODE_A, true);
+  for (int frame = 0; frame < 300 && boat->transform.rotation < 1.45f; ++frame)
+    Step(1);
+  Key(SDL_SCANCODE_A, false);
+  Step(90);
+  const float heading = boat->transform.rotation;
+  ASSERT_NEAR(heading, Pi / 2.0f, 0.15f) << "heading north";
+
+  // Set-up only: a mine laid ahead, off the course.
+  const glm::vec2 ahead(std::cos(heading), std::sin(heading));
+  const glm::vec2 starboard(ahead.y, -ahead.x);
+  const glm::vec2 at = Planar(boat->transform.position) + 8.0f * ahead + GetParam().offset * starboard;
+  ASSERT_NE(MakeObject(LevelSpace()->state->objects, at.x, at.y, 0.0f, "mine"), nullptr);
+
+  const float health = boat->GetComponent<CharacterHealth>()->health;
+  Key(SDL_SCANCODE_W, true);
+  Step(300);
+  Key(SDL_SCANCODE_W, false);
+  EXPECT_GT(glm::dot(Planar(boat->transform.position) - at, ahead), 3.0f) << "the boat is past the mine";
+  EXPECT_EQ(Find("mine") == nullptr, GetParam().goesOff);
+  EXPECT_EQ(boat->GetComponent<CharacterHealth>()->health < health, GetParam().goesOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  OpenWater, TurnedBoatScenario,
+  testing::Values(MineBesideCase{"ClearOfTheHull", 1.75f, false}, MineBesideCase{"UnderTheHull", 1.0f, true}),
+  [](const testing::TestParamInfo<MineBesideCase>& info) { return std::string(info.param.name); });
