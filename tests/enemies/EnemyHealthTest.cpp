@@ -84,7 +84,8 @@ TEST_P(EnemyDeathTest, TwoKillingHitsInOneFrameMakeOneDeathOneExplosionAndOneSou
   EXPECT_EQ(deaths.size(), 1u);
   const std::vector<Object*> explosions = Named("explosion");
   ASSERT_EQ(explosions.size(), 1u);
-  EXPECT_EQ(explosions.front()->transform.position, glm::vec3(3.0f, -2.0f, 0.5f));
+  // Where the enemy was, half a unit nearer: over what stands beside it.
+  EXPECT_EQ(explosions.front()->transform.position, glm::vec3(3.0f, -2.0f, 1.0f));
   EXPECT_EQ(Occurrences(output.Text(), "unknown event \"event:/SFX/enemyexplosion\""), 1u);
   EXPECT_FALSE(Exists(enemy));
   EXPECT_TRUE(Named("turretBase").empty()) << "a turret takes its base with it";

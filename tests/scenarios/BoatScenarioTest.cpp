@@ -519,3 +519,35 @@ INSTANTIATE_TEST_SUITE_P(
   OpenWater, TurnedBoatScenario,
   testing::Values(MineBesideCase{"ClearOfTheHull", 1.75f, false}, MineBesideCase{"UnderTheHull", 1.0f, true}),
   [](const testing::TestParamInfo<MineBesideCase>& info) { return std::string(info.param.name); });
+
+// A mine going off beside the boat: its fireball was drawn under the boat's guns and shield, which stood out
+// whole in the middle of it.
+TEST_F(ScenarioFixture, AMineGoingOffBesideTheBoatIsDrawnOverItsGuns)
+{
+  OpenLevel("scenario/open_water.json");
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  Tap(SDL_SCANCODE_3);
+  Tap(SDL_SCANCODE_P);
+  Step(30);
+  // Set-up only: a mine laid against the port side.
+  const glm::vec2 at = Planar(boat->transform.position) + glm::vec2(-0.2f, 1.0f);
+  ASSERT_NE(MakeObject(LevelSpace()->state->objects, at.x, at.y, 0.0f, "mine"), nullptr);
+  for (int frame = 0; frame < 30 && !Find("explosion"); ++frame)
+    Step(1);
+  ASSERT_NE(Find("explosion"), nullptr);
+  Step(20);
+
+  const glm::vec2 gun = Planar(boat->GetComponent<BoatShoot>()->guns[0]->transform.WorldPosition());
+  ASSERT_LT(glm::distance(gun, Planar(Find("explosion")->transform.position)), 1.0f) << "the front port gun";
+  const glm::vec2 share = WindowShare(gun);
+  RenderPool::Render();
+  std::array<unsigned char, 4> pixel{};
+  glReadPixels(static_cast<int>(share.x * EngineGlobals::drawableWidth),
+               static_cast<int>((1.0f - share.y) * EngineGlobals::drawableHeight), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixel.data());
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The fireball is orange and red; the gun and the sea are blue-green.
+  EXPECT_GT(pixel[0], pixel[1] + 30) << "at the gun: " << int(pixel[0]) << ", " << int(pixel[1]) << ", "
+                                      << int(pixel[2]);
+}
