@@ -83,6 +83,7 @@ constexpr float ArcLineThickness = 0.05f;
 // soft stripe falls between the pixel rows and the line breaks into dots.
 constexpr float ArcLineLeastPixels = 2.5f;
 constexpr float MarkerDepth = 1.0f;
+const char* const FrameEndEvent = "FrameEnd";
 // The reticule never comes closer to the swivel than this.
 constexpr float ReticuleReach = 2.0f;
 
@@ -139,6 +140,8 @@ BoatShoot::BoatShoot() : Component(ComponentName) {}
 
 BoatShoot::~BoatShoot()
 {
+  if (Space* space = followingFrameEnd ? OwnerSpace(*owner) : nullptr)
+    space->RemoveListener(FrameEndEvent, this);
   if (cursorHidden && --cursorHiders == 0)
     SDL_ShowCursor(SDL_ENABLE);
   // The boat's sound emitter stops the flame's loop as it goes; a flag left set would keep the next boat's
@@ -212,6 +215,7 @@ void BoatShoot::Update()
 {
   InputManager* input = InputManager::GetInstance();
   const float dt = EngineGlobals::dt;
+  FollowFrameEnd();
   if (ToggleCombinationPressed(autoFireLatch))
     GameFlags::autoFire = !GameFlags::autoFire;
   autoFireTimer += dt;
@@ -232,6 +236,20 @@ void BoatShoot::Update()
     Fire(aim);
   // Counting down also while idle lets a rested weapon fire on the first frame of the trigger.
   cooldown -= dt;
+}
+
+void BoatShoot::FollowFrameEnd()
+{
+  Space* space = followingFrameEnd ? nullptr : OwnerSpace(*owner);
+  if (!space)
+    return;
+  // Aimed in the update, the marks stand where the boat was before its body moved it, and the world under
+  // the mouse is where the camera was: at speed the arc lines trailed their gun by a frame's travel. They
+  // are placed again once the frame has ended. Asked from the first update, so the camera, which follows
+  // the boat as the frame ends from the moment the boat is made, has moved first.
+  space->AddListener(
+    FrameEndEvent, [this](Event*) { Aim(MouseInWorld(*InputManager::GetInstance())); }, this);
+  followingFrameEnd = true;
 }
 
 bool BoatShoot::TriggerHeld(InputManager& input)
@@ -356,7 +374,12 @@ void BoatShoot::Fire(const glm::vec2& aim)
 
   ObjectManager& objects = *owner->manager;
   Object* shot = MakeObject(objects, spawn.x, spawn.y, spawn.z, weapon.projectile);
-  MakeObject(objects, spawn.x, spawn.y, spawn.z, "muzzleFlash");
+  const Physics* boat = owner->GetComponent<Physics>();
+  const glm::vec2 carried = boat ? boat->velocity : glm::vec2(0.0f);
+  // The flash rides with the boat for its moment, or the boat at speed leaves it behind the gun.
+  if (Object* flash = MakeObject(objects, spawn.x, spawn.y, spawn.z, "muzzleFlash"))
+    if (Physics* ride = flash->GetComponent<Physics>())
+      ride->velocity = carried;
 
   float speed = ShotSpeed;
   if (flame)
@@ -375,8 +398,6 @@ void BoatShoot::Fire(const glm::vec2& aim)
   if (!shot)
     return;
 
-  const Physics* boat = owner->GetComponent<Physics>();
-  const glm::vec2 carried = boat ? boat->velocity : glm::vec2(0.0f);
   if (Physics* physics = shot->GetComponent<Physics>())
     physics->velocity = speed * aim + carried;
   shot->transform.SetRotation(HeadingOf(aim.x, aim.y));

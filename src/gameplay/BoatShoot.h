@@ -61,9 +61,14 @@ private:
   void StopFlameSound();
   void PlaySound(const std::string& key);
 
+  // Places the marks again as the frame ends, where the boat and the camera now are.
+  void FollowFrameEnd();
+
   bool cursorHidden = false;
   // The left button is down from a press this gun saw begin.
   bool pressBegunInPlay = false;
+  // Whether the marks follow the end of the owner's space's frames yet.
+  bool followingFrameEnd = false;
 };
 
 Component* ReadBoatShoot(Json::Value value);

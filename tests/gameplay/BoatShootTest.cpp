@@ -270,11 +270,13 @@ TEST_F(GunnerTest, AShotLeavesAheadOfTheMuzzleAlongTheAimWithTheBoatsVelocity)
                weapon.projectile);
     EXPECT_NEAR(shot->transform.rotation, aim, 1e-5f) << weapon.projectile;
     ExpectNear(shot->GetComponent<Projectile>()->direction, direction, 1e-6f, weapon.projectile);
-    // The gun sits 0.15 out along the swivel and a tenth above it; the shot one unit beyond.
+    // The gun sits 0.15 out along the swivel and a tenth above it; the shot one unit beyond. The flash rides
+    // with the boat, on by its velocity over the millisecond.
     const std::vector<Object*> flashes = Named("muzzleFlash");
     ASSERT_EQ(flashes.size(), 1u);
     const glm::vec3 flash = flashes.front()->transform.position;
-    ExpectNear(glm::vec2(flash), glm::vec2(pivot) + 1.15f * direction, 1e-4f, weapon.projectile);
+    ExpectNear(glm::vec2(flash), glm::vec2(pivot) + 1.15f * direction + 0.001f * glm::vec2(2.0f, 1.0f), 1e-4f,
+               weapon.projectile);
     EXPECT_NEAR(flash.z, pivot.z + 0.1f + weapon.depth, 1e-5f) << weapon.projectile;
     SoundEmitter& sounds = *boat->GetComponent<SoundEmitter>();
     for (const char* key : {"MachineGun", "RailGun", "FlameThrower"})

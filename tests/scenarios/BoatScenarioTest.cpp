@@ -551,3 +551,44 @@ TEST_F(ScenarioFixture, AMineGoingOffBesideTheBoatIsDrawnOverItsGuns)
   EXPECT_GT(pixel[0], pixel[1] + 30) << "at the gun: " << int(pixel[0]) << ", " << int(pixel[1]) << ", "
                                       << int(pixel[2]);
 }
+
+// At speed the gunner's marks were placed where the boat had been before its body moved it that frame, under a
+// camera that had not yet followed it: the arc lines met a frame's travel behind their gun, and the muzzle's
+// flash was left behind it as the boat sped on.
+TEST_F(ScenarioFixture, AtSpeedTheArcLinesMeetAtTheirGunAndTheFlashStaysAtTheMuzzle)
+{
+  OpenLevel("scenario/open_water.json");
+  Object* boat = Find("Player");
+  ASSERT_NE(boat, nullptr);
+  Tap(SDL_SCANCODE_1);
+  for (int unit = 0; unit < 3; ++unit)
+    Tap(SDL_SCANCODE_P);
+  const BoatShoot& guns = *boat->GetComponent<BoatShoot>();
+  Key(SDL_SCANCODE_W, true);
+  MouseAtWorld(Planar(boat->transform.position) + glm::vec2(4.0f, 6.0f));
+  Step(40);
+  MouseButton(true);
+  float widestGap = 0.0f;
+  float flashFarthest = 0.0f;
+  for (int frame = 0; frame < 30; ++frame)
+  {
+    Step(1);
+    const glm::vec2 swivel = Planar(guns.swivels[guns.selectedMount]->transform.WorldPosition());
+    for (Object* arc : guns.arcLines)
+      widestGap = std::max(widestGap, glm::distance(Planar(arc->GetComponent<Line>()->start), swivel));
+    Transform& gun = guns.guns[guns.selectedMount]->transform;
+    float angle = 0.0f;
+    for (const Transform* walk = &gun; walk; walk = walk->Parent())
+      angle += walk->rotation;
+    const glm::vec2 muzzle = Planar(gun.WorldPosition()) + glm::vec2(std::cos(angle), std::sin(angle));
+    for (Object* object : LevelSpace()->state->objects.Objects())
+      if (object->alive && object->name == "muzzleFlash")
+        flashFarthest = std::max(flashFarthest, glm::distance(Planar(object->transform.position), muzzle));
+  }
+  MouseButton(false);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_GT(glm::length(boat->GetComponent<Physics>()->velocity), 15.0f) << "at speed";
+  EXPECT_LT(widestGap, 1e-3f) << "the arc lines meet at the swivel";
+  // The gun still turns a little under a flash's moment, as the boat speeds past the resting pointer.
+  EXPECT_LT(flashFarthest, 0.2f) << "the flashes stay at the muzzle";
+}
