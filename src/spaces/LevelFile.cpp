@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace
 {
@@ -127,9 +128,19 @@ void LevelFile::ReadProperties(Json::Value& root)
   {
     Report("\"properties\" must be an array or an object; they are ignored");
   }
-  if (named.isMember("TileScale") && !named["TileScale"].isNumeric())
+  // Every tile and every object is placed by it: at 0 the whole level stands on one point, and past a float's
+  // range the camera that follows the boat goes to nowhere. A map new from the editor has no such property.
+  if (!named.isMember("TileScale"))
+    Report("the map has no property \"TileScale\" (world units per tile); it reads as 0");
+  else if (!named["TileScale"].isNumeric())
   {
     Report("the property \"TileScale\" must be a number; it reads as 0");
+    named.removeMember("TileScale");
+  }
+  else if (const double scale = named["TileScale"].asDouble();
+           !(scale > 0.0 && scale <= std::numeric_limits<float>::max()))
+  {
+    Report("the property \"TileScale\" must be a number of world units per tile above 0; it reads as 0");
     named.removeMember("TileScale");
   }
   root["properties"] = named;
