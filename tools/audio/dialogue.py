@@ -15,13 +15,15 @@ from dsp import (SR, samples, white, env_ar, bandpass, highpass, lowpass, satura
 CAPTAIN = {"voice": "en-gb-x-rp+m3", "pitch": 28, "speed": 175, "amplitude": 150}
 CADET = {"voice": "en-us+anxiousAndy", "pitch": 72, "speed": 190, "amplitude": 150}
 
-# The dialogue starts a line 6, 11, 13 and 16 s after it opens and is gone at 18 s, so each rendering,
-# squelch bursts included, must end before the next line starts: under 5, 2, 3 and 2 s.
+# The dialogue shows a line's text 6, 11, 13 and 16 s after it opens, and the last line's text goes at
+# 17 s, so each line must be spoken before the next text (or the end of the last) comes: within 5, 2, 3
+# and 1 s. The last line is the captain's order, given quicker, and only its closing squelch runs on.
+CAPTAIN_ORDER = dict(CAPTAIN, speed=265)
 LINES = {
     "dialogue/line1.ogg": (CAPTAIN, "Cadet, this is the captain. Sweep the channel out to the buoys."),
     "dialogue/line2.ogg": (CADET, "Aye aye, Captain!"),
     "dialogue/line3.ogg": (CADET, "Captain, what about the mines?"),
-    "dialogue/line4.ogg": (CAPTAIN, "Shields up, move out."),
+    "dialogue/line4.ogg": (CAPTAIN_ORDER, "Shields up, move out."),
 }
 
 
@@ -34,6 +36,10 @@ def speak(voice, text):
                        check=True)
         rate, data = wavfile.read(path)
     x = data.astype(np.float64) / 32768.0
+    # espeak-ng pads its rendering with silence at both ends; the radio adds its own lead and tail.
+    heard = np.nonzero(np.abs(x) > 0.01)[0]
+    if len(heard):
+        x = x[heard[0]:heard[-1] + 1]
     return signal.resample_poly(x, SR, rate)
 
 
@@ -48,7 +54,7 @@ def radio(speech, seed):
     voice = bandpass(voice, 320.0, 3100.0, order=3)
     voice = saturate(voice * 1.6, 2.0)
     voice = highpass(lowpass(voice, 3300.0, order=2), 280.0, order=2)
-    lead, tail = samples(0.12), samples(0.2)
+    lead, tail = samples(0.08), samples(0.17)
     n = lead + len(voice) + tail
     out = np.zeros(n)
     place(out, voice / np.max(np.abs(voice)), lead)
