@@ -7,6 +7,7 @@
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteRegistry.h"
 #include "graphics/TextureCache.h"
+#include "graphics/TextureSheet.h"
 #include "graphics/TileNumber.h"
 #include "objects/Object.h"
 #include "objects/ObjectManager.h"
@@ -14,6 +15,7 @@
 #include "physics/Physics.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <iostream>
 
 namespace
 {
@@ -52,12 +54,19 @@ TileMap::TileMap(const Json::Value& layer, ObjectManager& objectManager, const T
   tileObject->AddComponent(new Physics(0.0f, MotionType::Static));
   tileObject->AddComponent(new BoxCollider("Tile", 0.0f, 0.0f));
 
-  if (TextureSheet* sheet = GetTextureSheet(imagePath, tileCount, tilesetRows, tilesetColumns))
+  TextureSheet* sheet = GetTextureSheet(imagePath, tileCount, tilesetRows, tilesetColumns);
+  if (sheet)
     sprite = CreateTextureSheetSprite(ShaderPool::textureSheetShader, sheet);
+  ReadCells(layer["data"], WholeOr0(layer["width"]), WholeOr0(layer["height"]));
+  if (sheet)
+  {
+    sheetFrames = sheet->totalFrames;
+    ReportForeignGrid(*sheet);
+  }
+}
 
-  const unsigned width = WholeOr0(layer["width"]);
-  const unsigned height = WholeOr0(layer["height"]);
-  const Json::Value& data = layer["data"];
+void TileMap::ReadCells(const Json::Value& data, unsigned width, unsigned height)
+{
   rows.assign(height, std::vector<int>(width, 0));
   flips.assign(height, std::vector<std::uint32_t>(width, 0u));
   if (!data.isArray())
@@ -74,6 +83,15 @@ TileMap::TileMap(const Json::Value& layer, ObjectManager& objectManager, const T
       flips[r][c] = number.flags;
     }
   }
+}
+
+void TileMap::ReportForeignGrid(const TextureSheet& sheet) const
+{
+  if (sheet.totalFrames == tileCount && sheet.columns == tilesetColumns && sheet.rows == tilesetRows)
+    return;
+  std::cout << "Tile map: the picture " << imagePath << " is already cut into " << sheet.totalFrames << " cells of "
+            << sheet.columns << " columns, not the tileset's " << tileCount << " of " << tilesetColumns
+            << "; the tiles are drawn from its cells, and those past them not at all" << std::endl;
 }
 
 glm::mat4 TileMap::CellMatrix(int row, int column) const
@@ -102,7 +120,7 @@ void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch, DrawnBlocks*
     {
       // The map is mostly beside the window; a cell there would cost the rasteriser its corners and no pixel.
       const glm::mat4 matrix = projection * cell.model;
-      if (QuadOutsideWindow(matrix))
+      if (cell.frame >= sheetFrames || QuadOutsideWindow(matrix))
         continue;
       if (drawn)
         drawn->AddQuad(matrix, sprite->Widening());
@@ -120,7 +138,7 @@ void TileMap::Draw(const glm::mat4& projection, SpriteBatch* batch, DrawnBlocks*
     for (std::size_t c = 0; c < rows[r].size(); ++c)
     {
       const int tile = rows[r][c];
-      if (tile == 0)
+      if (tile == 0 || static_cast<unsigned>(tile) > sheetFrames)
         continue;
       sprite->SetFrameNumber(static_cast<unsigned>(tile - 1));
       const glm::mat4 matrix = projection * CellMatrix(static_cast<int>(r), static_cast<int>(c));

@@ -57,5 +57,13 @@ public:
   ObjectManager* objects = nullptr;
 
 private:
+  void ReadCells(const Json::Value& data, unsigned width, unsigned height);
+  // Says so when the sheet the cache gave is not cut as this tileset is: the picture may have been cut into
+  // other cells by an earlier use, as the first use fixes its grid.
+  void ReportForeignGrid(const TextureSheet& sheet) const;
+
   TileCells cells;
+  // The frames the sheet has; a tile past them is not drawn, as asking the sheet for it would fail the whole
+  // frame's drawing. It still counts as land.
+  unsigned sheetFrames = 0;
 };

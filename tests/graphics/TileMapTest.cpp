@@ -1,3 +1,5 @@
+#include "graphics/SpriteBatch.h"
+#include "graphics/TextureCache.h"
 #include "graphics/TileMap.h"
 #include "graphics/TileNumber.h"
 #include "objects/Object.h"
@@ -148,6 +150,24 @@ TEST_F(TileMapTest, MissingTilesetPictureDrawsNothingAndKeepsTheGrid)
   EXPECT_TRUE(map.IsSolid(0, 0));
   map.Draw(glm::mat4(1.0f));
   EXPECT_NE(capture.Text().find("no/such/tiles.png"), std::string::npos);
+}
+
+// The first use of a picture fixes how it is cut: a level whose tileset is a picture something else cut first
+// (an animation of four of its cells) drew a tile past those cells by asking the sheet for it, which threw
+// and lost the rest of every frame. Such a tile is not drawn, and is still land.
+TEST_F(TileMapTest, ATilePastTheCellsOfAPictureCutOtherwiseBeforeIsNotDrawnAndStaysSolid)
+{
+  ASSERT_NE(GetTextureSheet(TilesPicture, 4, 1, 4), nullptr);
+  CaptureStdout capture;
+  TileMap map(Layer(2, 1, {2, 10}), manager, Tileset(1.0f));
+  EXPECT_EQ(capture.Text(), "Tile map: the picture " + TilesPicture + " is already cut into 4 cells of 4 columns, not "
+                            "the tileset's 12 of 4; the tiles are drawn from its cells, and those past them not at all\n");
+  ASSERT_NE(map.sprite, nullptr);
+  SpriteBatch batch;
+  EXPECT_NO_THROW(map.Draw(glm::mat4(1.0f)));
+  EXPECT_NO_THROW(map.Draw(glm::mat4(1.0f), &batch));
+  batch.Flush();
+  EXPECT_TRUE(map.IsSolid(0, 1));
 }
 
 // Which colour shows in each quarter of one drawn tile: R red, B blue, G green, Y yellow.
