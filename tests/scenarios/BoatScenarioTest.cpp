@@ -480,18 +480,39 @@ void PrintTo(const MineBesideCase& c, std::ostream* out)
   *out << c.name;
 }
 
-class TurnedBoatScenario : public ScenarioFixture, public testing::WithParamInterface<MineBesideCase>
+// The boat alone on a wide stretch of water, land only round its edge.
+class OpenWaterScenario : public ScenarioFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    OpenLevel("scenario/open_water.json");
+    boat = Find("Player");
+    ASSERT_NE(boat, nullptr);
+  }
+
+  // Chooses a system by its key and puts three more units in it: the full four for speed or turning, which
+  // start with one.
+  void FillSystem(SDL_Scancode system)
+  {
+    Tap(system);
+    for (int unit = 0; unit < 3; ++unit)
+      Tap(SDL_SCANCODE_P);
+  }
+
+  Object* boat = nullptr;
+};
+
+class TurnedBoatScenario : public OpenWaterScenario, public testing::WithParamInterface<MineBesideCase>
 {
 };
 
 TEST_P(TurnedBoatScenario, AMineBesideTheCourseGoesOffOnlyWhereTheHullReaches)
 {
-  OpenLevel("scenario/open_water.json");
-  Object* boat = Find("Player");
-  ASSERT_NE(boat, nullptr);
-  Tap(SDL_SCANCODE_2);
-  for (int unit = 0; unit < 3; ++unit)
-    Tap(SDL_SCANCODE_P);
+  FillSystem(SDL_SCANCODE_2);
   Key(SDL_SCANCODE_A, true);
   for (int frame = 0; frame < 300 && boat->transform.rotation < 1.45f; ++frame)
     Step(1);
@@ -522,11 +543,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A mine going off beside the boat: its fireball was drawn under the boat's guns and shield, which stood out
 // whole in the middle of it.
-TEST_F(ScenarioFixture, AMineGoingOffBesideTheBoatIsDrawnOverItsGuns)
+TEST_F(OpenWaterScenario, AMineGoingOffBesideTheBoatIsDrawnOverItsGuns)
 {
-  OpenLevel("scenario/open_water.json");
-  Object* boat = Find("Player");
-  ASSERT_NE(boat, nullptr);
   Tap(SDL_SCANCODE_3);
   Tap(SDL_SCANCODE_P);
   Step(30);
@@ -555,14 +573,9 @@ TEST_F(ScenarioFixture, AMineGoingOffBesideTheBoatIsDrawnOverItsGuns)
 // At speed the gunner's marks were placed where the boat had been before its body moved it that frame, under a
 // camera that had not yet followed it: the arc lines met a frame's travel behind their gun, and the muzzle's
 // flash was left behind it as the boat sped on.
-TEST_F(ScenarioFixture, AtSpeedTheArcLinesMeetAtTheirGunAndTheFlashStaysAtTheMuzzle)
+TEST_F(OpenWaterScenario, AtSpeedTheArcLinesMeetAtTheirGunAndTheFlashStaysAtTheMuzzle)
 {
-  OpenLevel("scenario/open_water.json");
-  Object* boat = Find("Player");
-  ASSERT_NE(boat, nullptr);
-  Tap(SDL_SCANCODE_1);
-  for (int unit = 0; unit < 3; ++unit)
-    Tap(SDL_SCANCODE_P);
+  FillSystem(SDL_SCANCODE_1);
   const BoatShoot& guns = *boat->GetComponent<BoatShoot>();
   Key(SDL_SCANCODE_W, true);
   MouseAtWorld(Planar(boat->transform.position) + glm::vec2(4.0f, 6.0f));

@@ -55,8 +55,8 @@ protected:
     Step(1);
   }
 
-  // Pulls out the pad in this seat, and goes on from the pause menu that opens for it.
-  void Unplug(int seat)
+  // Pulls out the pad in this seat and runs the frame that finds it gone: the game waits for it.
+  void PullOut(int seat)
   {
     const SDL_JoystickID instance = Input().instanceIds.at(seat);
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -64,6 +64,12 @@ protected:
         SDL_JoystickDetachVirtual(i);
     Step(1);
     ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the game waits for the pad";
+  }
+
+  // Pulls out the pad in this seat, and goes on from the pause menu that opens for it.
+  void Unplug(int seat)
+  {
+    ASSERT_NO_FATAL_FAILURE(PullOut(seat));
     Tap(SDL_SCANCODE_ESCAPE);
     ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
   }
@@ -158,12 +164,7 @@ TEST_F(DeviceChangeScenario, TheGunnersPadLeftAloneWorksThePauseMenuAndDrivesThe
   const std::vector<SDL_Joystick*> seats = PlugInPads(2);
   ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
   SDL_Joystick* gunners = seats[Gunner];
-  const SDL_JoystickID drivers = Input().instanceIds.at(Driver);
-  for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_JoystickGetDeviceInstanceID(i) == drivers)
-      SDL_JoystickDetachVirtual(i);
-  Step(1);
-  ASSERT_TRUE(StateFactory::StateExists(MenuPauseState)) << "the game waits for the pad";
+  ASSERT_NO_FATAL_FAILURE(PullOut(Driver));
   PressPadButton(gunners, SDL_CONTROLLER_BUTTON_B);
   EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "its B backs out of the menu";
 
