@@ -69,6 +69,11 @@ bool Space::Update()
   Event frameStart("FrameStart");
   Dispatch(&frameStart);
   const bool result = state->Update();
+  // Paused by its own state just now (Escape read in play), the space stops here as a paused one does: its
+  // objects run on otherwise for the frame, and a gate the boat had reached faded to the next level under
+  // the pause menu.
+  if (paused)
+    return quitRequested ? false : result;
   state->objects.Update();
   // After the collision pass and the sweep, so listeners see where everything ended up this frame.
   Event frameEnd("FrameEnd");

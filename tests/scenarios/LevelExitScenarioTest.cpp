@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "gameplay/LevelCheat.h"
 #include "gameplay/LevelSwitcher.h"
+#include "physics/Collider.h"
 #include "spaces/Level.h"
 #include "spaces/Transition.h"
 #include "status/CharacterHealth.h"
@@ -186,6 +187,33 @@ TEST_F(LevelExitScenario, EscapeAsTheScreenFadesToTheNextLevelOpensNoPauseMenu)
   EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
   Tap(SDL_SCANCODE_ESCAPE);
   EXPECT_TRUE(StateFactory::StateExists(MenuPauseState)) << "and pauses as any level does";
+}
+
+// Escape read in the very frame the gate answers: the level paused itself, yet its objects ran on in that
+// frame and the gate faded to the next level under the pause menu, whose Restart sent the player back to the
+// start of the level won and whose pages were left over the next level playing on. The pause comes first;
+// the gate answers once the menu is left.
+TEST_F(LevelExitScenario, EscapeInTheFrameTheGateAnswersPausesFirstAndTheGateAnswersAfter)
+{
+  const Collider* gate = Find("scenarioExit")->GetComponent<Collider>();
+  ASSERT_NE(gate, nullptr);
+  Key(SDL_SCANCODE_W, true);
+  for (int frames = 0; !gate->collided && frames < 600; ++frames)
+    Step(1);
+  Key(SDL_SCANCODE_W, false);
+  ASSERT_TRUE(gate->collided) << "the boat never reached the gate";
+  ASSERT_EQ(TransitionCount(), 0) << "the gate answers in the frame after the pass that finds it";
+  Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(StateFactory::StateExists(MenuPauseState));
+  EXPECT_EQ(TransitionCount(), 0) << "no fade under the pause menu";
+
+  Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState));
+  for (int frame = 0; frame < 40 && (TransitionCount() > 0 || BottomLevel()->levelPath != nextLevel); ++frame)
+    Step(1, 0.25f);
+  Step(1);
+  ASSERT_NE(BottomLevel(), nullptr);
+  EXPECT_EQ(BottomLevel()->levelPath, nextLevel) << "the gate reached leads on";
 }
 
 // A second fade begun over the one to the next level (here the level's own shortcut to the lose screen):
