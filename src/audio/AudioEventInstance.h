@@ -29,6 +29,8 @@ public:
   void Hold(bool hold) { holdGain.SetTarget(hold ? 0.0f : 1.0f); }
 
   bool Playing() const { return playing; }
+  // Decaying towards its end after a stop that was not immediate.
+  bool Fading() const { return fading; }
   // The value of a parameter that the layers follow now (a seeking one is on its way to the value last set).
   float Parameter(const std::string& name) const;
   const std::string& Bus() const { return description.bus; }

@@ -185,14 +185,15 @@ std::shared_ptr<LayerSource> AudioSystem::MakeSource(const AudioLayer& layer)
   return stream;
 }
 
-void AudioSystem::PlayEvent(const std::string& path)
+unsigned AudioSystem::PlayEvent(const std::string& path)
 {
   if (!on)
-    return;
+    return 0;
   LoadEvent(path);
   if (events.count(path) == 0)
-    return;
+    return 0;
   Queue([path](AudioMixer& target) { target.Event(path)->Start(); });
+  return ++starts[path];
 }
 
 void AudioSystem::StopEvent(const std::string& path, bool immediate)
@@ -200,6 +201,13 @@ void AudioSystem::StopEvent(const std::string& path, bool immediate)
   if (!on || events.count(path) == 0)
     return;
   Queue([path, immediate](AudioMixer& target) { target.Event(path)->Stop(immediate); });
+}
+
+void AudioSystem::StopOwnStart(const std::string& path, unsigned start, bool immediate)
+{
+  const auto found = starts.find(path);
+  if (start != 0 && found != starts.end() && found->second == start)
+    StopEvent(path, immediate);
 }
 
 void AudioSystem::SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName)

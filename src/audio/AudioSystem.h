@@ -44,10 +44,15 @@ public:
   // ones get a stream each.
   void LoadEvent(const std::string& path);
 
-  // Starts the stored instance of the event; a playing one starts again from the beginning.
-  void PlayEvent(const std::string& path);
+  // Starts the stored instance of the event; a playing one starts again from the beginning. The start's
+  // number among the event's starts (from 1), or 0 when nothing was started.
+  unsigned PlayEvent(const std::string& path);
   // Immediate cuts; otherwise the event fades out over its bank's fade-out time.
   void StopEvent(const std::string& path, bool immediate);
+  // Stops the event only if nothing has started it again since the start of that number: one instance plays
+  // each event, so an owner going (a sunk level, deleted the frame after the restart that replaced it) would
+  // otherwise stop the song or the engine its successor has just started.
+  void StopOwnStart(const std::string& path, unsigned start, bool immediate);
   // Ignored for an event that was never played or loaded.
   void SetEventParameter(float value, const std::string& eventPath, const std::string& parameterName);
   // Loads the event if need be and sets the parameter, for an event about to start: one started afresh
@@ -116,6 +121,8 @@ private:
   std::set<std::string> banks;
   std::map<std::string, AudioEventDescription> descriptions;
   std::set<std::string> events;  // paths with a stored instance
+  // How many times each event has been started.
+  std::map<std::string, unsigned> starts;
   std::map<std::string, float> busVolumes;
   float masterVolume = 1.0f;
   float fade = 1.0f;

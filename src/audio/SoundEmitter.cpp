@@ -24,7 +24,7 @@ SoundEmitter::~SoundEmitter()
     if (!entry.second.playing)
       continue;
     if (EngineGlobals::audioSystem)
-      EngineGlobals::audioSystem->StopEvent(entry.second.eventPath, false);
+      EngineGlobals::audioSystem->StopOwnStart(entry.second.eventPath, entry.second.start, false);
     entry.second.playing = false;
   }
 }
@@ -39,7 +39,7 @@ void SoundEmitter::Play(const std::string& key)
 {
   Sound& sound = sounds[key];
   if (EngineGlobals::audioSystem)
-    EngineGlobals::audioSystem->PlayEvent(sound.eventPath);
+    sound.start = EngineGlobals::audioSystem->PlayEvent(sound.eventPath);
   sound.playing = true;
 }
 

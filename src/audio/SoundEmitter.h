@@ -7,7 +7,7 @@
 #include <string>
 
 // An object's sounds by short keys that designers choose, so game code plays "MachineGun" rather than an
-// event path. Sounds it started fade out when the object goes.
+// event path. Sounds it started fade out when the object goes, unless something has started them again since.
 class SoundEmitter : public Component
 {
 public:
@@ -15,6 +15,8 @@ public:
   {
     std::string eventPath;
     bool playing = false;
+    // Which of the event's starts this emitter made, so that it stops only its own (AudioSystem::StopOwnStart).
+    unsigned start = 0;
   };
 
   SoundEmitter() : Component("SoundEmitter") {}

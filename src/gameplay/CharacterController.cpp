@@ -62,7 +62,7 @@ CharacterController::CharacterController() : Component(ComponentName) {}
 CharacterController::~CharacterController()
 {
   if (engineStarted && EngineGlobals::audioSystem)
-    EngineGlobals::audioSystem->StopEvent(engineEvent, false);
+    EngineGlobals::audioSystem->StopOwnStart(engineEvent, engineStart, false);
   // Controllers built only to check an archetype never started and own no emitters.
   for (Emitter* wake : wakeEmitters)
     if (wake)
@@ -100,7 +100,7 @@ void CharacterController::Update()
   if (!collider->collided && !engineStarted)
   {
     if (audio)
-      audio->PlayEvent(engineEvent);
+      engineStart = audio->PlayEvent(engineEvent);
     engineStarted = true;
   }
   if (ToggleCombinationPressed(autopilotLatch))

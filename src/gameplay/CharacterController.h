@@ -38,6 +38,8 @@ public:
   float rudder = 0.0f; // the angular velocity is rudder / 45
   std::string engineEvent = "event:/SFX/enginesound";
   bool engineStarted = false;
+  // Which of the engine event's starts this boat made.
+  unsigned engineStart = 0;
   Transform* wakeTransforms[2] = {nullptr, nullptr}; // owned by their emitters
   Emitter* wakeEmitters[2] = {nullptr, nullptr};
   bool autopilotLatch = false;

@@ -137,6 +137,34 @@ TEST_F(AudioTest, DestroyingAnEmitterFadesOutWhatItPlayed)
   EXPECT_FALSE(audio->IsEventPlaying("event:/Test/ambience"));
 }
 
+// One instance plays each event: an emitter going after another started the same event since (a sunk level
+// deleted the frame after the level that replaced it began its sea) left the newcomer's sound alone.
+TEST_F(AudioTest, AnEmitterGoingLeavesAnEventAnotherHasStartedSince)
+{
+  auto audio = StartOfflineAudio(MusicBank);
+  EngineGlobals::audioSystem = audio.get();
+  const char* const sea = R"({"Sounds": [["Sea", "event:/Test/ambience"]]})";
+  auto leaving = std::make_unique<Object>("old sea");
+  auto* first = static_cast<SoundEmitter*>(leaving->AddComponent(ReadEmitter(sea)));
+  first->Play("Sea");
+  auto arriving = std::make_unique<Object>("new sea");
+  auto* second = static_cast<SoundEmitter*>(arriving->AddComponent(ReadEmitter(sea)));
+  second->Play("Sea");
+  audio->Update();
+  OfflineMix mix(*audio);
+  mix.Record(4 * 1024);
+  const auto after = mix.Record(20 * 1024, [&] {
+    leaving.reset();
+    audio->Update();
+  });
+  EXPECT_GT(after.right.back(), 0.4f) << "the newcomer's sea plays on";
+  EXPECT_TRUE(audio->IsEventPlaying("event:/Test/ambience"));
+  arriving.reset();
+  audio->Update();
+  mix.Record(20 * 1024);
+  EXPECT_FALSE(audio->IsEventPlaying("event:/Test/ambience")) << "and goes with its own emitter";
+}
+
 TEST_F(AudioTest, AdaptiveMusicStartsTheAmbienceAndTheSongTheFlagChooses)
 {
   auto audio = StartOfflineAudio(MusicBank);

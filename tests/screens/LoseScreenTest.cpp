@@ -1,5 +1,8 @@
 #include "screens/ScreenFixture.h"
 
+#include "audio/AudioEventInstance.h"
+#include "audio/AudioSystem.h"
+#include "gameplay/CharacterController.h"
 #include "spaces/Level.h"
 #include "status/CharacterHealth.h"
 #include "status/GunnerInventory.h"
@@ -63,6 +66,29 @@ TEST_F(LoseScreenTest, ReturnHeldSinceBeforeTheBoatSankRestartsAtOnce)
   Step(1);
   EXPECT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
   EXPECT_EQ(BottomLevelPath(), played);
+}
+
+// Restarted at once, the new level starts its sounds while the sunk one waits to be deleted; that one's boat,
+// deleted the frame after, stopped the engine (and a level's song and sea) its successor had just started:
+// the whole attempt went on without them. An owner now stops only what it started itself.
+TEST_F(LoseScreenTest, ARestartWithReturnHeldKeepsTheNewBoatsEngineRunning)
+{
+  AudioSystem& audio = *EngineGlobals::audioSystem;
+  ASSERT_TRUE(audio.IsOn()) << "the tests need SDL's dummy sound driver";
+  const std::string engine = Find("Player")->GetComponent<CharacterController>()->engineEvent;
+  Key(SDL_SCANCODE_RETURN, true);
+  Step(2);
+  Sink();
+  Step(5);
+  Key(SDL_SCANCODE_RETURN, false);
+  ASSERT_EQ(Stack(), (std::vector<StateType>{LevelState, HUDoverlayState}));
+  bool running = false;
+  std::vector<AudioMixer::Change> read{[&](AudioMixer& mixer) {
+    if (const AudioEventInstance* instance = mixer.Event(engine))
+      running = instance->Playing() && !instance->Fading();
+  }};
+  audio.Mixer().Apply(read);
+  EXPECT_TRUE(running) << "the new boat's engine";
 }
 
 TEST_F(LoseScreenTest, EscapeOrThePadsSecondButtonFadesToTheMainMenuAndThenTakesNoMoreInput)
