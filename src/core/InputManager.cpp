@@ -83,8 +83,8 @@ void InputManager::Update()
   downThisFrame.clear();
   std::vector<std::pair<int, SDL_Event>> releases;
   releases.swap(heldOver);
-  for (const auto& [input, release] : releases)
-    HandleEvent(release);
+  for (const auto& held : releases)
+    HandleEvent(held.second);
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!HoldsOver(event))
