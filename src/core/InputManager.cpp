@@ -84,7 +84,8 @@ void InputManager::Update()
   std::vector<std::pair<int, SDL_Event>> releases;
   releases.swap(heldOver);
   for (const auto& held : releases)
-    HandleEvent(held.second);
+    if (!HoldsOver(held.second))
+      HandleEvent(held.second);
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!HoldsOver(event))
@@ -142,19 +143,16 @@ bool InputManager::HoldsOver(const SDL_Event& event)
   const int input = InputOf(event, down);
   if (input < 0)
     return false;
-  if (down)
+  const bool waiting = std::any_of(heldOver.begin(), heldOver.end(),
+                                   [input](const std::pair<int, SDL_Event>& held) { return held.first == input; });
+  if (waiting || (!down && std::find(downThisFrame.begin(), downThisFrame.end(), input) != downThisFrame.end()))
   {
-    downThisFrame.push_back(input);
-    // Pressed again before its release was seen: it is held now, so that release is over.
-    heldOver.erase(std::remove_if(heldOver.begin(), heldOver.end(),
-                                  [input](const std::pair<int, SDL_Event>& held) { return held.first == input; }),
-                   heldOver.end());
-    return false;
+    heldOver.emplace_back(input, event);
+    return true;
   }
-  if (std::find(downThisFrame.begin(), downThisFrame.end(), input) == downThisFrame.end())
-    return false;
-  heldOver.emplace_back(input, event);
-  return true;
+  if (down)
+    downThisFrame.push_back(input);
+  return false;
 }
 
 void InputManager::HandleEvent(const SDL_Event& event)
@@ -366,6 +364,9 @@ int InputManager::DrivingPad() const
 {
   if (PadKnown(DriverPad))
     return DriverPad;
+  for (int seat = GunnerPad + 1; seat < static_cast<int>(joysticks.size()); ++seat)
+    if (PadKnown(seat))
+      return seat;
   return PadCount() == 1 && PadKnown(GunnerPad) ? GunnerPad : -1;
 }
 

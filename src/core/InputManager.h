@@ -59,8 +59,9 @@ public:
   // an axis off centre (a trigger read as a stick), which would drag the pointer away.
   int AimingPad() const;
   // The seat whose left stick and d-pad drive and spread the energy, and that works the menus: the first
-  // seat's pad, or a pad left alone in the second when the driver's has gone (its player then drives and
-  // shoots alone, as with one pad, until the driver's pad comes back to its seat); -1 for none.
+  // seat's pad; when the driver's has gone, a spare pad in a seat past the gunner's, or else the gunner's
+  // left alone (its player then drives and shoots, as with one pad, until the driver's pad comes back to its
+  // seat); -1 for none.
   int DrivingPad() const;
 
   // One seat per pad, in the order opened: pad 0 drives, pad 1 guns. An empty seat holds a null handle,
@@ -136,8 +137,8 @@ private:
   static int HatInput(int pad) { return ButtonInput(pad, ButtonSlots); }
   // The key, button or d-pad an event presses or lets go (down says which), or -1 for any other event.
   int InputOf(const SDL_Event& event, bool& down) const;
-  // True (and the release kept for the next frame) for the release of an input that went down among this
-  // frame's events.
+  // True (and the event kept for the next frame) for the release of an input that went down among this
+  // frame's events, and for any event of an input that already has one kept.
   bool HoldsOver(const SDL_Event& event);
   void PauseForFocusLoss();
   void ResumeAfterFocusGain();
@@ -149,7 +150,9 @@ private:
   std::vector<PadSeat> seats;
   // A press and its release among one frame's events would leave no trace for the readers that run after:
   // a tap shorter than a frame (a slow frame, a stall, a touchpad's click) did nothing. The release waits
-  // for the next frame instead, so every press is seen down, and pressed, for one frame.
+  // for the next frame instead, and every later event of that input with it, in order: each frame plays at
+  // most one press and release of an input, so two taps in a stall are two presses, and a pad's d-pad (one
+  // input, as its directions share one state) is seen pushed each way it was, in turn, and then let go.
   std::vector<int> downThisFrame;
   std::vector<std::pair<int, SDL_Event>> heldOver;
 };

@@ -176,6 +176,26 @@ TEST_F(DeviceChangeScenario, TheGunnersPadLeftAloneWorksThePauseMenuAndDrivesThe
   EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "its stick drives";
 }
 
+// With a spare pad left plugged in as well, the driver's going left no pad to drive: the spare takes the
+// wheel, and the gunner keeps the guns.
+TEST_F(DeviceChangeScenario, WithASparePadInTheDriversGoingLeavesTheSpareDriving)
+{
+  const std::vector<SDL_Joystick*> seats = PlugInPads(3);
+  ASSERT_EQ(seats.size(), 3u) << SDL_GetError();
+  SDL_Joystick* spare = seats[2];
+  ASSERT_NO_FATAL_FAILURE(PullOut(Driver));
+  PressPadButton(spare, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "the spare's B backs out of the menu";
+  EXPECT_EQ(Input().AimingPad(), Gunner);
+
+  const glm::vec3 start = boat->transform.position;
+  ASSERT_TRUE(VirtualPads::Tilt(spare, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN));
+  Step(60);
+  VirtualPads::Tilt(spare, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  Step(1);
+  EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "the spare's stick drives";
+}
+
 TEST_F(DeviceChangeScenario, ALostSoundDeviceIsReplacedAndTheLevelsMusicPlaysOn)
 {
   AudioSystem& audio = *EngineGlobals::audioSystem;

@@ -55,3 +55,51 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](int) { return EnergyDistribution::selectedSystem == 1; }}),
   [](const testing::TestParamInfo<ShortPressCase>& info) { return std::string(info.param.name); });
+
+class ShortPressRollScenario : public ScenarioFixture
+{
+protected:
+  void SetUp() override
+  {
+    ScenarioFixture::SetUp();
+    if (IsSkipped())
+      return;
+    OpenLevel("scenario/boat_range.json");
+  }
+};
+
+// Two taps of P in one stall put two units in, not one press held.
+TEST_F(ShortPressRollScenario, TwoTapsBetweenTwoFramesAreTwoPresses)
+{
+  for (int tap = 0; tap < 2; ++tap)
+  {
+    Key(SDL_SCANCODE_P, true);
+    Key(SDL_SCANCODE_P, false);
+  }
+  Step(5);
+  EXPECT_EQ(EnergyDistribution::freeEnergy, 6);
+}
+
+// The thumb rolled up and then right on the d-pad before one frame: its directions share the pad's one d-pad,
+// and a release kept for the next frame while the next direction went on left the pad read as held up for
+// good, deaf to every other direction.
+TEST_F(ShortPressRollScenario, ADpadRolledTwoWaysBetweenTwoFramesIsSeenEachWayAndThenLetGo)
+{
+  const std::vector<SDL_Joystick*> seats = PlugInPads(1);
+  ASSERT_EQ(seats.size(), 1u) << SDL_GetError();
+  Step(2);
+  for (const SDL_GameControllerButton way : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+    for (const bool down : {true, false})
+    {
+      VirtualPads::Press(seats[0], way, down);
+      SDL_JoystickUpdate();
+    }
+  Step(10);
+  EXPECT_EQ(EnergyDistribution::freeEnergy, 7) << "up put a unit in";
+  EXPECT_EQ(EnergyDistribution::selectedSystem, 1) << "right chose the next system";
+  const InputManager& input = *InputManager::GetInstance();
+  for (const Uint8 way : {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT})
+    EXPECT_FALSE(input.JoystickHatDown(InputManager::DriverPad, way)) << "the d-pad is let go: " << int(way);
+  PressPadButton(seats[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(EnergyDistribution::freeEnergy, 8) << "down takes the turning's unit out";
+}
