@@ -116,18 +116,14 @@ bool BoxBox(BoxCollider& a, BoxCollider& b)
   const float oby = Overlap(fa, fb, fb.across, d);
   if (!(ox > 0.0f) || !(oy > 0.0f) || !(obx > 0.0f) || !(oby > 0.0f))
     return false;
-  const float depth = std::sqrt(ox * ox + oy * oy);
   const float lengthSquared = d.x * d.x + d.y * d.y;
   const bool apart = lengthSquared != 0.0f;
-  const glm::vec2 normal = apart ? d / std::sqrt(lengthSquared) : glm::vec2(1.0f, 0.0f);
-  Record(a, b, normal, pa + normal * depth, depth);
-
-  if (!Resolves(a, b) || !IsDynamic(a.owner))
-    return true;
-  // Push along the axis of least overlap, away from b; equal overlaps along a's sides push along the normal.
+  // The side met is the axis of least overlap, facing away from b; equal overlaps along a's sides meet along
+  // the line between the centres, by the diagonal. The contact carries that side, so that a boat grazing a
+  // row of walls glances off it rather than off the line to the nearest wall's centre, which threw it back.
   auto away = [&](const glm::vec2& axis) { return apart ? axis * Sign(Dot(d, axis)) : fa.along; };
-  glm::vec2 axis = normal;
-  float amount = depth;
+  glm::vec2 axis = apart ? d / std::sqrt(lengthSquared) : glm::vec2(1.0f, 0.0f);
+  float amount = std::sqrt(ox * ox + oy * oy);
   if (ox > oy)
   {
     axis = away(fa.across);
@@ -144,6 +140,10 @@ bool BoxBox(BoxCollider& a, BoxCollider& b)
       axis = away(side);
       amount = overlap;
     }
+  Record(a, b, axis, pa + axis * amount, amount);
+
+  if (!Resolves(a, b) || !IsDynamic(a.owner))
+    return true;
   if (IsDynamic(b.owner))
   {
     MoveObject(a.owner, axis * (amount / 2.0f));

@@ -45,7 +45,13 @@ void ApplyVelocityResponse(Collider& first, Collider& second)
   Physics* s = PhysicsOf(second.owner);
   if (!f || !s || f->motionType != MotionType::Dynamic || first.contacts.empty())
     return;
-  const glm::vec2 normal = first.contacts.back().normal;
+  glm::vec2 normal = first.contacts.back().normal;
+  // The exchange needs the normal from the first body towards the second, as the circles' test gives it; the
+  // boxes' gives it the other way, and a ram then drew the rammed boat onto the enemy at twice its speed,
+  // where it stayed, held and hit until it sank.
+  const glm::vec3 between = second.owner->transform.position - first.owner->transform.position;
+  if (normal.x * between.x + normal.y * between.y < 0.0f)
+    normal = -normal;
   if (s->motionType != MotionType::Dynamic)
     Reflect(f->velocity, normal);
   else

@@ -134,18 +134,31 @@ TEST_F(ShapeTests, BoxThresholdTouchingDoesNotCollide)
   }
 }
 
-TEST_F(ShapeTests, BoxContactsPointFromTheSecondBoxToTheFirst)
+// The contact is the side met, facing from the second box to the first, and how deep they overlap across it;
+// equal overlaps meet along the line between the centres, by the diagonal.
+TEST_F(ShapeTests, BoxContactsPointFromTheSecondBoxToTheFirstAcrossTheSideMet)
 {
+  struct Case
+  {
+    glm::vec2 second;  // 2 x 2 boxes, the first at the origin
+    glm::vec2 normal;
+    float depth;
+  };
+  const float diagonal = std::sqrt(0.5f);
+  const Case cases[] = {
+    {{1.5f, 0.5f}, {-1.0f, 0.0f}, 0.5f},            // d = (−1.5, −0.5): ox = 0.5 < oy = 1.5
+    {{-0.2f, -1.8f}, {0.0f, 1.0f}, 0.2f},           // ox = 1.8 > oy = 0.2
+    {{1.0f, 1.0f}, {-diagonal, -diagonal}, std::sqrt(2.0f)},  // equal overlaps
+  };
   DetectOnly();
-  BoxCollider* a = Box("a", 0.0f, 0.0f, 2.0f, 2.0f, MotionType::Dynamic);
-  BoxCollider* b = Box("b", 1.5f, 0.5f, 2.0f, 2.0f, MotionType::Dynamic);
-  ASSERT_TRUE(a->Collide(b));
-  // d = (−1.5, −0.5); ox = 0.5, oy = 1.5.
-  const float length = std::sqrt(2.5f);
-  const glm::vec2 n(-1.5f / length, -0.5f / length);
-  const float depth = std::sqrt(0.25f + 2.25f);
-  ExpectContact(a->contacts[0], b->owner, n, n * depth, depth);
-  ExpectContact(b->contacts[0], a->owner, -n, n * depth, depth);
+  for (const Case& c : cases)
+  {
+    BoxCollider* a = Box("a", 0.0f, 0.0f, 2.0f, 2.0f, MotionType::Dynamic);
+    BoxCollider* b = Box("b", c.second.x, c.second.y, 2.0f, 2.0f, MotionType::Dynamic);
+    ASSERT_TRUE(a->Collide(b));
+    ExpectContact(a->contacts[0], b->owner, c.normal, c.normal * c.depth, c.depth);
+    ExpectContact(b->contacts[0], a->owner, -c.normal, c.normal * c.depth, c.depth);
+  }
 }
 
 TEST_F(ShapeTests, BoxResolutionPushesAlongTheAxisOfLeastOverlap)

@@ -105,11 +105,15 @@ TEST_F(CollisionPass, DynamicBodyReflectsOffAStaticOne)
     glm::vec2 velocity;
     glm::vec2 expected;
   };
-  // The ground's top face gives the normal (0, 1) whichever way the body moves.
+  // The ground's top face gives the normal (0, 1) whichever way the body moves, and wherever along the face it
+  // meets it: off the middle, the line to the ground's centre would throw a grazing body back the way it came.
+  const float across[] = {0.0f, 4.0f};
+  for (const float x : across)
   for (const Case& c : {Case{{3.0f, -4.0f}, {3.0f, 4.0f}}, Case{{3.0f, 4.0f}, {3.0f, -4.0f}}})
   {
+    SCOPED_TRACE(x);
     BoxCollider* ground = Box("ground", 0.0f, 0.0f, 10.0f, 2.0f, MotionType::Static);
-    BoxCollider* body = Box("body", 0.0f, 1.4f, 1.0f, 1.0f, MotionType::Dynamic);
+    BoxCollider* body = Box("body", x, 1.4f, 1.0f, 1.0f, MotionType::Dynamic);
     PhysicsOf(body)->velocity = c.velocity;
     Moved(body);
     Pass();
@@ -157,6 +161,33 @@ TEST_F(CollisionPass, TwoDynamicBodiesExchangeMomentumAlongTheNormal)
     EXPECT_NEAR(PhysicsOf(a)->velocity.y, c.expectedA.y, 1e-6f);
     EXPECT_NEAR(PhysicsOf(b)->velocity.x, c.expectedB.x, 1e-6f);
     EXPECT_NEAR(PhysicsOf(b)->velocity.y, c.expectedB.y, 1e-6f);
+    objects.Clear();
+  }
+}
+
+// A box rammed by another is sent away from the rammer, whichever of the two comes first in the pass: the
+// boxes' normal faces the other way from the circles', and the rammed body was drawn onto the rammer, where it
+// stayed (a boat rammed by an enemy boat was held and hit until it sank).
+TEST_F(CollisionPass, ARammedBoxIsSentAwayFromTheRammer)
+{
+  InstallTable("t", R"({"Default Group": {}})");
+  for (const bool rammerFirst : {true, false})
+  {
+    SCOPED_TRACE(rammerFirst);
+    BoxCollider* rammer = nullptr;
+    BoxCollider* rammed = nullptr;
+    if (rammerFirst)
+      rammer = Box("rammer", 0.0f, -0.9f, 1.0f, 1.0f, MotionType::Dynamic);
+    rammed = Box("rammed", 0.0f, 0.0f, 1.0f, 1.0f, MotionType::Dynamic);
+    if (!rammerFirst)
+      rammer = Box("rammer", 0.0f, -0.9f, 1.0f, 1.0f, MotionType::Dynamic);
+    PhysicsOf(rammer)->mass = 2.0f;
+    PhysicsOf(rammer)->velocity = glm::vec2(0.0f, 3.0f);
+    Moved(rammer);
+    Pass();
+    ASSERT_TRUE(rammed->collided);
+    EXPECT_GT(PhysicsOf(rammed)->velocity.y, 0.0f) << "away from the rammer, below it";
+    EXPECT_LT(PhysicsOf(rammer)->velocity.y, 3.0f) << "the rammer gave some of its way";
     objects.Clear();
   }
 }

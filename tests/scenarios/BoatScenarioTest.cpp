@@ -605,3 +605,23 @@ TEST_F(OpenWaterScenario, AtSpeedTheArcLinesMeetAtTheirGunAndTheFlashStaysAtTheM
   // The gun still turns a little under a flash's moment, as the boat speeds past the resting pointer.
   EXPECT_LT(flashFarthest, 0.2f) << "the flashes stay at the muzzle";
 }
+
+// Rammed once by an enemy boat coming bow first, the boat was drawn onto it and held there, hit every 0.3 s
+// and sunk in two, whatever its throttle. Rammed now, it drives clear at full speed.
+TEST_F(OpenWaterScenario, ABoatRammedByAnEnemyBoatDrivesClearOfIt)
+{
+  FillSystem(SDL_SCANCODE_1);
+  // Set-up only: an enemy boat ten units north, which comes for the boat at once.
+  const glm::vec2 north = Planar(boat->transform.position) + glm::vec2(0.0f, 10.0f);
+  ASSERT_NE(MakeObject(LevelSpace()->state->objects, north.x, north.y, 0.0f, "enemyBoat"), nullptr);
+  const CharacterHealth& health = *boat->GetComponent<CharacterHealth>();
+  for (int frame = 0; frame < 600 && health.health == health.maxHealth; ++frame)
+    Step(1);
+  ASSERT_LT(health.health, health.maxHealth) << "the enemy boat never rammed";
+  const glm::vec2 rammedAt = Planar(boat->transform.position);
+  Key(SDL_SCANCODE_W, true);
+  Step(60);
+  Key(SDL_SCANCODE_W, false);
+  EXPECT_GT(glm::distance(Planar(boat->transform.position), rammedAt), 8.0f) << "a second at full throttle";
+  EXPECT_GE(health.health, health.maxHealth - 12.0f) << "a hit or two, not held and hit";
+}
