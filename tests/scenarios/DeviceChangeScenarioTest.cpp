@@ -157,43 +157,34 @@ INSTANTIATE_TEST_SUITE_P(
                   PadOrderCase{"GunnerPulled", DeviceChangeScenario::Gunner}),
   [](const testing::TestParamInfo<PadOrderCase>& info) { return std::string(info.param.name); });
 
-// The driver's pad gone flat in play: the gunner's, left alone, answers the pause menu that opens for it and
-// steers the boat on, until the driver's pad is plugged back into its seat.
-TEST_F(DeviceChangeScenario, TheGunnersPadLeftAloneWorksThePauseMenuAndDrivesTheBoat)
+// The driver's pad gone flat in play: the pad left, the gunner's alone or a spare plugged in as well, answers
+// the pause menu that opens for it and steers the boat on, until the driver's pad is plugged back into its
+// seat; with a spare, the gunner keeps the guns.
+TEST_F(DeviceChangeScenario, ThePadLeftWhenTheDriversGoesWorksThePauseMenuAndDrives)
 {
-  const std::vector<SDL_Joystick*> seats = PlugInPads(2);
-  ASSERT_EQ(seats.size(), 2u) << SDL_GetError();
-  SDL_Joystick* gunners = seats[Gunner];
-  ASSERT_NO_FATAL_FAILURE(PullOut(Driver));
-  PressPadButton(gunners, SDL_CONTROLLER_BUTTON_B);
-  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "its B backs out of the menu";
+  for (const int plugged : {2, 3})
+  {
+    SCOPED_TRACE(plugged);
+    const std::vector<SDL_Joystick*> seats = PlugInPads(plugged);
+    ASSERT_EQ(static_cast<int>(seats.size()), plugged) << SDL_GetError();
+    SDL_Joystick* driving = seats.back();
+    ASSERT_NO_FATAL_FAILURE(PullOut(Driver));
+    PressPadButton(driving, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "its B backs out of the menu";
+    EXPECT_EQ(Input().AimingPad(), Gunner);
 
-  const glm::vec3 start = boat->transform.position;
-  ASSERT_TRUE(VirtualPads::Tilt(gunners, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN));
-  Step(60);
-  VirtualPads::Tilt(gunners, SDL_CONTROLLER_AXIS_LEFTY, 0);
-  Step(1);
-  EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "its stick drives";
-}
-
-// With a spare pad left plugged in as well, the driver's going left no pad to drive: the spare takes the
-// wheel, and the gunner keeps the guns.
-TEST_F(DeviceChangeScenario, WithASparePadInTheDriversGoingLeavesTheSpareDriving)
-{
-  const std::vector<SDL_Joystick*> seats = PlugInPads(3);
-  ASSERT_EQ(seats.size(), 3u) << SDL_GetError();
-  SDL_Joystick* spare = seats[2];
-  ASSERT_NO_FATAL_FAILURE(PullOut(Driver));
-  PressPadButton(spare, SDL_CONTROLLER_BUTTON_B);
-  EXPECT_FALSE(StateFactory::StateExists(MenuPauseState)) << "the spare's B backs out of the menu";
-  EXPECT_EQ(Input().AimingPad(), Gunner);
-
-  const glm::vec3 start = boat->transform.position;
-  ASSERT_TRUE(VirtualPads::Tilt(spare, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN));
-  Step(60);
-  VirtualPads::Tilt(spare, SDL_CONTROLLER_AXIS_LEFTY, 0);
-  Step(1);
-  EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "the spare's stick drives";
+    const glm::vec3 start = boat->transform.position;
+    ASSERT_TRUE(VirtualPads::Tilt(driving, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN));
+    Step(60);
+    VirtualPads::Tilt(driving, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Step(1);
+    EXPECT_GT(glm::distance(boat->transform.position, start), 2.0f) << "its stick drives";
+    // All pulled out, and the pause that brings left, for the next case.
+    pads.reset();
+    Step(1);
+    Tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_FALSE(StateFactory::StateExists(MenuPauseState));
+  }
 }
 
 TEST_F(DeviceChangeScenario, ALostSoundDeviceIsReplacedAndTheLevelsMusicPlaysOn)
