@@ -59,10 +59,13 @@ protected:
     ScenarioFixture::SetUp();
     if (IsSkipped())
       return;
-    OpenLevel("scenario/boat_range.json");
+    OpenLevel(Range());
     boat = Find("Player");
     ASSERT_NE(boat, nullptr);
   }
+
+  // The level fixture the boat is opened on.
+  virtual std::string Range() const { return "scenario/boat_range.json"; }
 
   Object* boat = nullptr;
 };
@@ -481,29 +484,10 @@ void PrintTo(const MineBesideCase& c, std::ostream* out)
 }
 
 // The boat alone on a wide stretch of water, land only round its edge.
-class OpenWaterScenario : public ScenarioFixture
+class OpenWaterScenario : public BoatScenario
 {
 protected:
-  void SetUp() override
-  {
-    ScenarioFixture::SetUp();
-    if (IsSkipped())
-      return;
-    OpenLevel("scenario/open_water.json");
-    boat = Find("Player");
-    ASSERT_NE(boat, nullptr);
-  }
-
-  // Chooses a system by its key and puts three more units in it: the full four for speed or turning, which
-  // start with one.
-  void FillSystem(SDL_Scancode system)
-  {
-    Tap(system);
-    for (int unit = 0; unit < 3; ++unit)
-      Tap(SDL_SCANCODE_P);
-  }
-
-  Object* boat = nullptr;
+  std::string Range() const override { return "scenario/open_water.json"; }
 };
 
 class TurnedBoatScenario : public OpenWaterScenario, public testing::WithParamInterface<MineBesideCase>

@@ -41,9 +41,7 @@ protected:
     ASSERT_NE(land, nullptr);
     boat = Find("Player");
     ASSERT_NE(boat, nullptr);
-    Tap(SDL_SCANCODE_1);
-    for (int unit = 0; unit < 3; ++unit)
-      Tap(SDL_SCANCODE_P);
+    FillSystem(SDL_SCANCODE_1);
     ASSERT_EQ(EnergyDistribution::energyLevels[0], 4) << "full propulsion";
   }
 

@@ -83,6 +83,15 @@ protected:
 
   static void MouseButton(bool down) { SyntheticInput::MouseButton(SDL_BUTTON_LEFT, down); }
 
+  // Chooses a system by its key and puts three more units in it: the full four for speed or turning, which
+  // start with one.
+  void FillSystem(SDL_Scancode system)
+  {
+    Tap(system);
+    for (int unit = 0; unit < 3; ++unit)
+      Tap(SDL_SCANCODE_P);
+  }
+
   // Where the level's camera shows this world point now, as a share of the window's width and height from
   // its top left corner.
   glm::vec2 WindowShare(glm::vec2 world) const
